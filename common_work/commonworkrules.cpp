@@ -307,6 +307,97 @@ SqlBuilder SalesOfficeStaffCountStatement(const QString& empNo)
     return q;
 }
 
+SqlBuilder VisitCountStatement(const QString& day, const QString& name, const QString& company)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select count(*) a, to_char(sysdate,'yyyymmdd') b from tesmar.visit where 일자 = ") + q.bind(day)
+           + QStringLiteral(" and 이름 = ") + q.bind(name) + QStringLiteral(" and 회사 = ") + q.bind(company));
+    return q;
+}
+
+SqlBuilder VisitUpdate(const VisitEntry& v)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("UPDATE tesmar.VISIT SET 방문내용 = ") + q.bind(v.content) + QLatin1Char(','))
+        .line(QStringLiteral("                 비고 = ") + q.bind(v.remark) + QLatin1Char(','))
+        .line(QStringLiteral("                 방문시간1 = ") + q.bind(v.from) + QLatin1Char(','))
+        .line(QStringLiteral("                 방문시간2 = ") + q.bind(v.to) + QLatin1Char(','))
+        .line(QStringLiteral("                 제목 = ") + q.bind(v.title) + QLatin1Char(','))
+        .line(QStringLiteral("                 방문 = ") + q.bind(v.visit) + QLatin1Char(','))
+        .line(QStringLiteral("                 유지보수 = ") + q.bind(v.maintenance))
+        .line(QStringLiteral("WHERE  일자 = ") + q.bind(v.day))
+        .line(QStringLiteral("AND    이름 = ") + q.bind(v.name))
+        .line(QStringLiteral("AND    회사 = ") + q.bind(v.company));
+    return q;
+}
+
+SqlBuilder VisitInsert(const VisitEntry& v, const QString& user, const QString& dept)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("INSERT INTO tesmar.VISIT(일자,이름,회사,방문내용,방문시간1,방문시간2,비고,입력일,입력자,입력부서,제목,방문,유지보수)"))
+        .line(QStringLiteral("VALUES(") + q.bind(v.day) + QLatin1Char(',') + q.bind(v.name) + QLatin1Char(',') + q.bind(v.company)
+              + QLatin1Char(',') + q.bind(v.content) + QLatin1Char(',') + q.bind(v.from) + QLatin1Char(',') + q.bind(v.to)
+              + QLatin1Char(',') + q.bind(v.remark) + QStringLiteral(",sysdate,") + q.bind(user) + QLatin1Char(',')
+              + q.bind(dept) + QLatin1Char(',') + q.bind(v.title) + QLatin1Char(',') + q.bind(v.visit) + QLatin1Char(',')
+              + q.bind(v.maintenance) + QLatin1Char(')'));
+    return q;
+}
+
+SqlBuilder OutingEmployeeStatement(const QString& empNo)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select decode(entp_cd,11,1,31,2,9) entp_cd, f_insa_dept(dept_cd) 부서, emp_nm, trim(wc_cd) wc_cd "
+                          "from vodi.hha_emp_master where emp_id = ")
+           + q.bind(empNo) + QStringLiteral(" and resign_dt is null"));
+    return q;
+}
+
+SqlBuilder OutingInsert(const OutingEntry& o, const QString& user)
+{
+    using namespace OutingField;
+    SqlBuilder q;
+    q.line(QStringLiteral("INSERT INTO tesmar.외출부(PK외출부,일자,부서,사번,이름,목적지,사유,출발계기판,도착계기판,오일,거리,통행료,기타비용,"
+                          "입력자,입력일,사무실,주차비,대중교통비,기타내역,사업부)"))
+        .line(QStringLiteral("VALUES(tesmar.outseq.nextval,") + q.bind(o.day) + QLatin1Char(',') + q.bind(o.dept) + QLatin1Char(',')
+              + q.bind(o.boxes[EmpNo]) + QLatin1Char(',') + q.bind(o.name) + QLatin1Char(',') + q.bind(o.boxes[Destination])
+              + QLatin1Char(',') + q.bind(o.boxes[Reason]) + QLatin1Char(',') + q.bind(o.boxes[Departure]) + QLatin1Char(',')
+              + q.bind(o.boxes[Arrival]) + QLatin1Char(',') + q.bind(o.fuel) + QLatin1Char(',') + q.bind(o.boxes[Distance])
+              + QLatin1Char(',') + q.bind(o.boxes[Toll]) + QLatin1Char(',') + q.bind(o.boxes[OtherAmount]) + QLatin1Char(',')
+              + q.bind(user) + QStringLiteral(",sysdate,") + q.bind(o.office) + QLatin1Char(',') + q.bind(o.boxes[Parking])
+              + QLatin1Char(',') + q.bind(o.boxes[Transit]) + QLatin1Char(',') + q.bind(o.boxes[OtherNote]) + QLatin1Char(',')
+              + q.bind(o.business) + QLatin1Char(')'));
+    return q;
+}
+
+SqlBuilder OutingUpdate(const OutingEntry& o, const QList<int>& changed, const QVariant& key, const QString& user,
+                        const std::optional<QString>& ownerEmpNo)
+{
+    static const char* const columns[OutingField::Boxes] = {"사번",     "목적지", "사유",   "출발계기판", "도착계기판", "거리",
+                                                            "통행료",   "기타비용", "주차비", "대중교통비", "기타내역"};
+    SqlBuilder q;
+    q.line(QStringLiteral("update tesmar.외출부 set "))
+        .line(QStringLiteral("       수정자 = ") + q.bind(user) + QLatin1Char(','));
+    for (int field : changed) {
+        if (field >= 0 && field < OutingField::Boxes) {
+            q.line(QStringLiteral("       ") + QString::fromUtf8(columns[field]) + QStringLiteral(" = ") + q.bind(o.boxes[field])
+                   + QLatin1Char(','));
+            if (field == OutingField::EmpNo)
+                q.line(QStringLiteral("       부서 = ") + q.bind(o.dept) + QStringLiteral(", 이름 = ") + q.bind(o.name)
+                       + QStringLiteral(", 사무실 = ") + q.bind(o.office) + QStringLiteral(", 사업부 = ") + q.bind(o.business)
+                       + QLatin1Char(','));
+        } else if (field == OutingField::Date) {
+            q.line(QStringLiteral("       일자 = ") + q.bind(o.day) + QLatin1Char(','));
+        } else if (field == OutingField::Fuel) {
+            q.line(QStringLiteral("       오일 = ") + q.bind(o.fuel) + QLatin1Char(','));
+        }
+    }
+    q.line(QStringLiteral("       수정일 = sysdate"))
+        .line(QStringLiteral("where  pk외출부 = ") + q.bind(key));
+    if (ownerEmpNo)
+        q.line(QStringLiteral("and   사번 = ") + q.bind(*ownerEmpNo));
+    return q;
+}
+
 SqlBuilder VisitDelete(const QString& day, const QString& name, const QString& company)
 {
     SqlBuilder q;

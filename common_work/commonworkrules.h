@@ -8,9 +8,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace commonwork {
@@ -179,6 +181,59 @@ SqlBuilder OutingByKeyStatement(qint64 key);
 SqlBuilder CodeRemarkStatement(const QString& description);
 // How many employees in service of the sales offices (wc_cd '2' or '7') have the number.
 SqlBuilder SalesOfficeStaffCountStatement(const QString& empNo);
+// The entry dialog's saves.
+// A visit as the dialog writes it: its key (the day 'yyyymmdd', the name and the company), the
+// content and remark, the support times hhmm as typed, the title and the two marks.
+struct VisitEntry {
+    QString day;
+    QString name;
+    QString company;
+    QString content;
+    QString remark;
+    QString from;
+    QString to;
+    QString title;
+    int visit = 0;
+    int maintenance = 0;
+};
+// How many visits a day, name and company hold (a), and the server's today 'yyyymmdd' (b).
+SqlBuilder VisitCountStatement(const QString& day, const QString& name, const QString& company);
+// The visit of its day, name and company rewritten.
+SqlBuilder VisitUpdate(const VisitEntry& v);
+// The visit added, entered now by `user` of the department `dept`.
+SqlBuilder VisitInsert(const VisitEntry& v, const QString& user, const QString& dept);
+
+// The fields of an outing the dialog writes: its boxes in order, then the date and the fuel.
+namespace OutingField {
+enum : int {
+    EmpNo, Destination, Reason, Departure, Arrival, Distance, Toll, OtherAmount, Parking, Transit, OtherNote,
+    Boxes,
+    Date = Boxes, Fuel,
+};
+}
+// The employee in service of a number: the business (entp_cd 11 gives 1, 31 gives 2, any other
+// 9), the department's name (부서), the name (emp_nm) and the office (wc_cd, trimmed).
+SqlBuilder OutingEmployeeStatement(const QString& empNo);
+// An outing as the dialog writes it: the day 'yyyymmdd', the boxes (texts trimmed, figures as
+// their exact decimals), the fuel kind, and what the employee's number names: the business,
+// department, name and office.
+struct OutingEntry {
+    QString day;
+    QString boxes[OutingField::Boxes];
+    int fuel = 0;
+    QVariant business;
+    QString dept;
+    QString name;
+    QVariant office;
+};
+// The outing added under the sequence's next key, entered now by `user`.
+SqlBuilder OutingInsert(const OutingEntry& o, const QString& user);
+// The outing of `key` (a null key finds none) with the fields `changed` (OutingField) rewritten,
+// changed now by `user`: a new employee number brings its employee's department, name, office and
+// business. With `ownerEmpNo` only when the outing is that employee's (an empty number is none's).
+SqlBuilder OutingUpdate(const OutingEntry& o, const QList<int>& changed, const QVariant& key, const QString& user,
+                        const std::optional<QString>& ownerEmpNo);
+
 // The visit of a day 'yyyymmdd', name and company removed.
 SqlBuilder VisitDelete(const QString& day, const QString& name, const QString& company);
 // The outing of a key removed; with `ownerEmpNo` only when it is that employee's.

@@ -67,12 +67,15 @@ QString FarmLayingRate(const QVariant& eggs, const QVariant& birds)
 {
     if (eggs.isNull() || birds.isNull())
         return QString();
-    const double b = birds.toDouble();
-    if (!(b > 0))
+    FigureTotal part, whole;
+    part.addValue(eggs);
+    whole.addValue(birds);
+    if (!whole.held() || whole.value().isNegative() || whole.value().isZero())
         return QString();
-    // Two decimals: in the narrow box a rate of fifteen digits showed only its tail. (A rate, a
-    // measure shown to two places: worked out in a double.)
-    return FormatNumber(100.0 * eggs.toDouble() / b, QStringLiteral("0.00")) + QStringLiteral(" %");
+    // Two decimals: in the narrow box a rate of fifteen digits showed only its tail. Worked out
+    // exactly and rounded once, as shown.
+    const QString rate = PercentText(part, whole, QStringLiteral("0.00"));
+    return rate.isEmpty() ? rate : rate + QStringLiteral(" %");
 }
 
 std::optional<Decimal> FarmDayEntry::eggs() const

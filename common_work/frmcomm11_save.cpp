@@ -100,40 +100,29 @@ void FrmComm11::saveVisit()
         return;
     }
     const QDate visitDay = DTP1->date();
-    const QString day = visitDay.toString(QStringLiteral("yyyyMMdd"));
-    const QString title = CboTitle1->currentText().trimmed();
-    const int visit = ChkVisit->isChecked() ? 1 : 0;
-    const int maintenance = ChkAS->isChecked() ? 1 : 0;
+    VisitEntry v;
+    v.day = visitDay.toString(QStringLiteral("yyyyMMdd"));
+    v.name = name;
+    v.company = company;
+    v.content = Txt01_1->toPlainText();
+    v.remark = Txt01_2->toPlainText();
+    v.from = Txt01_3->text();
+    v.to = Txt01_4->text();
+    v.title = CboTitle1->currentText().trimmed();
+    v.visit = ChkVisit->isChecked() ? 1 : 0;
+    v.maintenance = ChkAS->isChecked() ? 1 : 0;
 
     const bool saved = runSave([&](Transaction& t, SqlBuilder& q, QString& refusal) {
-        SqlBuilder exists;
-        exists.line(QStringLiteral("select count(*) a, to_char(sysdate,'yyyymmdd') b from tesmar.visit where 일자 = ")
-                    + exists.bind(day) + QStringLiteral(" and 이름 = ") + exists.bind(name) + QStringLiteral(" and 회사 = ")
-                    + exists.bind(company));
         RecordSet rs;
-        const bool ok = t.query(exists, rs) == QueryOutcome::Rows;
+        const bool ok = t.query(VisitCountStatement(v.day, v.name, v.company), rs) == QueryOutcome::Rows;
         if (ok && rs.value(0).toInt() > 0) {
             // The visit exists: changed within a week of its date only.
             const QDate server = QDate::fromString(rs.text(1), QStringLiteral("yyyyMMdd"));
             if (visitDay.daysTo(server) > 7)
                 refusal = QStringLiteral("방문일자로 부터 일주일이 지나면 수정할 수 없습니다.");
-            q.line(QStringLiteral("UPDATE tesmar.VISIT SET 방문내용 = ") + q.bind(Txt01_1->toPlainText()) + QLatin1Char(','))
-                .line(QStringLiteral("                 비고 = ") + q.bind(Txt01_2->toPlainText()) + QLatin1Char(','))
-                .line(QStringLiteral("                 방문시간1 = ") + q.bind(Txt01_3->text()) + QLatin1Char(','))
-                .line(QStringLiteral("                 방문시간2 = ") + q.bind(Txt01_4->text()) + QLatin1Char(','))
-                .line(QStringLiteral("                 제목 = ") + q.bind(title) + QLatin1Char(','))
-                .line(QStringLiteral("                 방문 = ") + q.bind(visit) + QLatin1Char(','))
-                .line(QStringLiteral("                 유지보수 = ") + q.bind(maintenance))
-                .line(QStringLiteral("WHERE  일자 = ") + q.bind(day))
-                .line(QStringLiteral("AND    이름 = ") + q.bind(name))
-                .line(QStringLiteral("AND    회사 = ") + q.bind(company));
+            q = VisitUpdate(v);
         } else if (ok) {
-            q.line(QStringLiteral("INSERT INTO tesmar.VISIT(일자,이름,회사,방문내용,방문시간1,방문시간2,비고,입력일,입력자,입력부서,제목,방문,유지보수)"))
-                .line(QStringLiteral("VALUES(") + q.bind(day) + QLatin1Char(',') + q.bind(name) + QLatin1Char(',') + q.bind(company)
-                      + QLatin1Char(',') + q.bind(Txt01_1->toPlainText()) + QLatin1Char(',') + q.bind(Txt01_3->text())
-                      + QLatin1Char(',') + q.bind(Txt01_4->text()) + QLatin1Char(',') + q.bind(Txt01_2->toPlainText())
-                      + QStringLiteral(",sysdate,") + q.bind(gUserId) + QLatin1Char(',') + q.bind(gDeptName) + QLatin1Char(',')
-                      + q.bind(title) + QLatin1Char(',') + q.bind(visit) + QLatin1Char(',') + q.bind(maintenance) + QLatin1Char(')'));
+            q = VisitInsert(v, gUserId, gDeptName);
         }
         return ok;
     }, QStringLiteral("저장할 내용이 없습니다."));
@@ -215,67 +204,40 @@ void FrmComm11::saveOuting()
         MsgBox(QStringLiteral("연료구분이 잘못되었습니다."));
         return;
     }
-    const QString day = Dtp3->date().toString(QStringLiteral("yyyyMMdd"));
     const QString state = EntryState();
+    OutingEntry o;
+    o.day = Dtp3->date().toString(QStringLiteral("yyyyMMdd"));
+    o.fuel = fuel;
+    for (int i = 0; i < OutingBoxes; ++i) {
+        const bool isText = i <= OutingReason || i == OutingOtherNote;
+        o.boxes[i] = isText ? text[i] : exact[i];
+    }
+    // The fields the user changed, each marked beside its box.
+    QList<int> changed;
+    for (int i = 0; i < OutingMarks; ++i)
+        if (i != MarkSpare && MarkShown(i))
+            changed << (i < OutingBoxes ? i : i == MarkDate ? OutingField::Date : OutingField::Fuel);
 
     const bool saved = runSave([&](Transaction& t, SqlBuilder& q, QString& refusal) {
-        SqlBuilder who;
-        who.line(QStringLiteral("select decode(entp_cd,11,1,31,2,9) entp_cd, f_insa_dept(dept_cd) 부서, emp_nm, trim(wc_cd) wc_cd "
-                                "from vodi.hha_emp_master where emp_id = ")
-                 + who.bind(empNo) + QStringLiteral(" and resign_dt is null"));
         RecordSet rs;
-        const QueryOutcome found = t.query(who, rs);
+        const QueryOutcome found = t.query(OutingEmployeeStatement(empNo), rs);
         const bool ok = found != QueryOutcome::Failed;
         if (found == QueryOutcome::Empty)
             refusal = QStringLiteral("사번입력이 잘못되었습니다.");
         else if (ok && state != QLatin1String("i") && state != QLatin1String("u"))
             refusal = kSaveError;
-        const QVariant business = rs.value(QStringLiteral("entp_cd"));
-        const QString dept = rs.text(QStringLiteral("부서"));
-        const QString name = rs.text(QStringLiteral("emp_nm"));
-        const QVariant office = rs.isNull(QStringLiteral("wc_cd")) ? QVariant(8) : rs.value(QStringLiteral("wc_cd"));
+        o.business = rs.value(QStringLiteral("entp_cd"));
+        o.dept = rs.text(QStringLiteral("부서"));
+        o.name = rs.text(QStringLiteral("emp_nm"));
+        o.office = rs.isNull(QStringLiteral("wc_cd")) ? QVariant(8) : rs.value(QStringLiteral("wc_cd"));
         if (ok && refusal.isEmpty() && state == QLatin1String("i")) {
-            q.line(QStringLiteral("INSERT INTO tesmar.외출부(PK외출부,일자,부서,사번,이름,목적지,사유,출발계기판,도착계기판,오일,거리,통행료,기타비용,"
-                                  "입력자,입력일,사무실,주차비,대중교통비,기타내역,사업부)"))
-                .line(QStringLiteral("VALUES(tesmar.outseq.nextval,") + q.bind(day) + QLatin1Char(',') + q.bind(dept) + QLatin1Char(',')
-                      + q.bind(empNo) + QLatin1Char(',') + q.bind(name) + QLatin1Char(',') + q.bind(text[OutingDestination]) + QLatin1Char(',')
-                      + q.bind(text[OutingReason]) + QLatin1Char(',') + q.bind(exact[OutingDeparture]) + QLatin1Char(',') + q.bind(exact[OutingArrival])
-                      + QLatin1Char(',') + q.bind(fuel) + QLatin1Char(',') + q.bind(exact[OutingDistance]) + QLatin1Char(',')
-                      + q.bind(exact[OutingToll]) + QLatin1Char(',') + q.bind(exact[OutingOtherAmount]) + QLatin1Char(',') + q.bind(gUserId)
-                      + QStringLiteral(",sysdate,") + q.bind(office) + QLatin1Char(',') + q.bind(exact[OutingParking]) + QLatin1Char(',')
-                      + q.bind(exact[OutingTransit]) + QLatin1Char(',') + q.bind(text[OutingOtherNote]) + QLatin1Char(',') + q.bind(business)
-                      + QLatin1Char(')'));
+            q = OutingInsert(o, gUserId);
         } else if (ok && refusal.isEmpty()) {
-            q.line(QStringLiteral("update tesmar.외출부 set "))
-                .line(QStringLiteral("       수정자 = ") + q.bind(gUserId) + QLatin1Char(','));
-            int marked = 0;
-            const char* columns[] = {"사번", "목적지", "사유", "출발계기판", "도착계기판", "거리", "통행료", "기타비용", "주차비", "대중교통비", "기타내역"};
-            for (int i = 0; i < OutingMarks; ++i) {
-                if (i == MarkSpare || !MarkShown(i))
-                    continue;
-                ++marked;
-                if (i < OutingBoxes) {
-                    const bool isText = i <= OutingReason || i == OutingOtherNote;
-                    q.line(QStringLiteral("       ") + QString::fromUtf8(columns[i]) + QStringLiteral(" = ")
-                           + (isText ? q.bind(text[i]) : q.bind(exact[i])) + QLatin1Char(','));
-                    // A new employee number names its own employee: department, name, office, business.
-                    if (i == OutingEmpNo)
-                        q.line(QStringLiteral("       부서 = ") + q.bind(dept) + QStringLiteral(", 이름 = ") + q.bind(name)
-                               + QStringLiteral(", 사무실 = ") + q.bind(office) + QStringLiteral(", 사업부 = ") + q.bind(business)
-                               + QLatin1Char(','));
-                } else if (i == MarkDate) {
-                    q.line(QStringLiteral("       일자 = ") + q.bind(day) + QLatin1Char(','));
-                } else {
-                    q.line(QStringLiteral("       오일 = ") + q.bind(fuel) + QLatin1Char(','));
-                }
-            }
             bool whole = false;
             const qlonglong key = gOutingKey.trimmed().toLongLong(&whole);
-            q.line(QStringLiteral("       수정일 = sysdate"))
-                .line(QStringLiteral("where  pk외출부 = ") + q.bind(whole ? QVariant(key) : QVariant()));
-            if (!IsGeneralAffairsOrIt(gDeptName))
-                q.line(QStringLiteral("and   사번 = ") + q.bind(EmpNoOf(gUserId)));
-            if (marked == 0)
+            q = OutingUpdate(o, changed, whole ? QVariant(key) : QVariant(), gUserId,
+                             IsGeneralAffairsOrIt(gDeptName) ? std::nullopt : std::optional(EmpNoOf(gUserId)));
+            if (changed.isEmpty())
                 refusal = QStringLiteral("수정할 항목이 없습니다.");
         }
         return ok;

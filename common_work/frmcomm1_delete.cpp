@@ -12,6 +12,7 @@
 #include "page_outings.h"
 #include "page_visits.h"
 #include "recordset.h"
+#include "servercalendar.h"
 
 #include <QTabWidget>
 
@@ -64,12 +65,12 @@ void FrmComm1::deleteVisit()
     const QString company = g->TextMatrix(row, VisitColumn::Company).trimmed();
     const QDate day = QDate::fromString(dayOfCell(shown), QStringLiteral("yyyyMMdd"));
     // The server's date, read again; a failure deletes nothing.
-    RecordSet rs;
-    if (RunQuery(Db::Erp, SqlBuilder("select to_char(sysdate,'yyyymmdd') a from dual"), rs) != QueryOutcome::Rows || !day.isValid()) {
+    const ServerCalendar server = ServerCalendar::Read();
+    if (!server.isValid() || !day.isValid()) {
         MsgBox(kDeleteError);
         return;
     }
-    if (day.daysTo(QDate::fromString(rs.text(0), QStringLiteral("yyyyMMdd"))) > 7) {
+    if (day.daysTo(server.today()) > 7) {
         MsgBox(QStringLiteral("방문일자로 부터 일주일이 지나면 삭제할 수 없습니다."));
         return;
     }

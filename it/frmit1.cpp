@@ -435,7 +435,7 @@ void FrmIT1::Msfg01_MouseDown()
 
 void FrmIT1::Msfg01_MouseUp()
 {
-    SetGrownText(Software->LblSum, FormatDecimal(GridSelectionSum(*Software->Msfg01), QStringLiteral("#,##0")));
+    SetGrownText(Software->LblSum, GridSelectionSumText(*Software->Msfg01));
 }
 
 void FrmIT1::CmdEx_Click()

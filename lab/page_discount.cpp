@@ -2,6 +2,7 @@
 
 #include "appsettings.h"
 #include "connections.h"
+#include "controls.h"
 #include "ownwrite.h"
 #include "flexgrid.h"
 #include "frmlab1.h"
@@ -40,17 +41,20 @@ PageDiscount::PageDiscount(FrmLab1* window)
     Label5 = addLabel("Label5", QStringLiteral("첫번째 거래일자의 月참조"), 4400, 450);
     CmdCJV = addButton("CmdCJV", QStringLiteral("축종별조회"), 7300, 405, 1300, 330);
 
-    // The totals, placed over the blanks of their caption.
-    Label6 = addLabel("Label6", QStringLiteral("중량 :                              금액 :"), 9000, 450);
+    // The totals, each after its caption ("중량 :", "금액 :") in a box as wide as the amount's, so
+    // that a year's figures stand whole in letters still read; a longer one narrows its letters
+    // between the two captions rather than growing over "중량 :".
+    constexpr int kTotalWidth = 2400;
+    Label6 = addLabel("Label6", QStringLiteral("중량 :"), 9000, 450);
     const QFontMetrics fm(Label6->font());
-    const int afterWeight = fm.horizontalAdvance(QStringLiteral("중량 : ")) * kTwips;
-    const int beforeAmount = fm.horizontalAdvance(QStringLiteral("중량 :                              ")) * kTwips;
-    const int afterAmount = fm.horizontalAdvance(Label6->text() + QLatin1Char(' ')) * kTwips;
-    LblWt = addLabel("LblWt", QString(), 9000 + afterWeight, 450);
-    LblWt->resize(px(beforeAmount - afterWeight - 60), LblWt->sizeHint().height());
+    const int afterCaption = fm.horizontalAdvance(Label6->text() + QLatin1Char(' ')) * kTwips;
+    LblWt = addLabel("LblWt", QString(), 9000 + afterCaption, 450);
+    LblWt->resize(px(kTotalWidth), LblWt->sizeHint().height());
     LblWt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LblAmt = addLabel("LblAmt", QString(), 9000 + afterAmount, 450);
-    LblAmt->resize(px(2400), LblAmt->sizeHint().height());
+    const int amountCaption = 9000 + afterCaption + kTotalWidth + 120;
+    Label6_1 = addLabel("Label6_1", QStringLiteral("금액 :"), amountCaption, 450);
+    LblAmt = addLabel("LblAmt", QString(), amountCaption + afterCaption, 450);
+    LblAmt->resize(px(kTotalWidth), LblAmt->sizeHint().height());
     LblAmt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* l : {LblWt, LblAmt}) {
         QFont bold = l->font();
@@ -147,8 +151,8 @@ void PageDiscount::Query(const LabQuery& q)
             weight.addField(rs, i, wt);
             standard.addField(rs, i, amt);
         }
-        LblWt->setText(weight.format(figure) + QStringLiteral(" Kg"));
-        LblAmt->setText(standard.format(figure) + QStringLiteral(" 원"));
+        SetFittedText(LblWt, weight.format(figure) + QStringLiteral(" Kg"));
+        SetFittedText(LblAmt, standard.format(figure) + QStringLiteral(" 원"));
     } else {
         Msfg->setRows(1);
     }

@@ -43,7 +43,8 @@ public:
     QPushButton* CmdCrete;
     QLabel* Label5;       // "첫번째 거래일자의 月참조"
     QPushButton* CmdCJV;
-    QLabel* Label6;       // "중량 : ... 금액 :"
+    QLabel* Label6;       // "중량 :"
+    QLabel* Label6_1;     // "금액 :"
     QLabel* LblWt;
     QLabel* LblAmt;
     FlexGrid* Msfg;

@@ -1,6 +1,7 @@
 #include "page_erpbin.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "frmpro1.h"
 #include "gridfill.h"
@@ -73,5 +74,5 @@ void PageErpBin::MsfgBin1_DblClick(int row)
             if (g.TextMatrix(r, ErpBinColumn::Location).trimmed() == bin)
                 sum.addText(g.TextMatrix(r, ErpBinColumn::OnHand));
     }
-    total->setText(bin + QStringLiteral(" bin의 합계 ") + sum.format(QStringLiteral("#,##0")));
+    SetFittedText(total, bin + QStringLiteral(" bin의 합계 ") + sum.format(QStringLiteral("#,##0")));
 }

@@ -1,6 +1,7 @@
 #include "page_itemledger.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "messages.h"
@@ -182,8 +183,8 @@ void PageItemLedger::Query(const ProQueryContext& context)
         RedrawOff off2(*Msfg2), off21(*Msfg21), off22(*Msfg22);
         RecordSet rs;
         if (!OpenQuery(ItemLedgerQuery(context, TxtDct->text(), CboDct->currentText()), rs)) {
-            LblTQ->setText(QStringLiteral("0"));
-            LblTA->setText(QStringLiteral("0"));
+            SetFittedText(LblTQ, QStringLiteral("0"));
+            SetFittedText(LblTA, QStringLiteral("0"));
             return;
         }
         // Every sum in hundredths: the folds and the grand totals agree to the last hundredth.
@@ -230,6 +231,6 @@ void PageItemLedger::Query(const ProQueryContext& context)
                MsgButton::Ok);
         return;
     }
-    LblTQ->setText(FormatDecimal(units(kilos), kAmounts));
-    LblTA->setText(FormatDecimal(units(amount), kAmounts));
+    SetFittedText(LblTQ, FormatDecimal(units(kilos), kAmounts));
+    SetFittedText(LblTA, FormatDecimal(units(amount), kAmounts));
 }

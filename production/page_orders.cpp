@@ -1,6 +1,7 @@
 #include "page_orders.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "ownwrite.h"
 #include "digits.h"
 #include "flexgrid.h"
@@ -269,7 +270,7 @@ void PageOrders::Query(const ProQueryContext& context)
         }
     }
     rs.close();
-    LblWt->setText(OrdersWeightText(kg));
+    SetFittedText(LblWt, OrdersWeightText(kg));
 }
 
 void PageOrders::ChkRow_Click()

@@ -1,6 +1,7 @@
 #include "page_proddiff.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "frmpro1.h"
 #include "gridfill.h"
@@ -125,9 +126,9 @@ void PageProductionDiff::Query(const ProQueryContext& context)
         const int col = rs.fieldIndex(kilos[k]);
         for (int i = 0; i < rs.recordCount(); ++i)
             sum.addField(rs, i, col);
-        sums[k]->setText(sum.format(kSums));
+        SetFittedText(sums[k], sum.format(kSums));
         total.add(sum);
     }
-    LblTrqt->setText(total.format(kSums));
+    SetFittedText(LblTrqt, total.format(kSums));
     rs.close();
 }

@@ -4,6 +4,7 @@
 #include "appsettings.h"
 #include "connections.h"
 #include "controls.h"
+#include "figurefit.h"
 #include "filelist.h"
 #include "gridroutines.h"
 #include "flexgrid.h"
@@ -667,7 +668,7 @@ void FrmAct1::layOutTotals()
         } else {
             // Six lines of the smallest font the figures are shown in.
             QFont smallest = LblTd->font();
-            smallest.setPointSizeF(std::min(smallest.pointSizeF(), 8.0));
+            smallest.setPointSizeF(std::min(smallest.pointSizeF(), kFigureLeastReadablePoints));
             const int line = QFontMetrics(smallest).height() + 2 * LblTd->frameWidth() + 2;
             growth = std::max(0, 6 * line + 2 * FrameTotals->frameWidth() - designedHeight);
             for (int c = 0; c < 3; ++c) {

@@ -289,7 +289,7 @@ void PageSqlQuery::CmdBinEx_Click()
                 file.showError();
                 return;
             }
-            LblSqlCnt->setText(DisplayPattern(QStringLiteral("#,##0")).format(qint64(count)) + QStringLiteral(" 건"));
+            SetFittedText(LblSqlCnt, DisplayPattern(QStringLiteral("#,##0")).format(qint64(count)) + QStringLiteral(" 건"));
         }
         rs.close();
     }

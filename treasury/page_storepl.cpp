@@ -32,7 +32,8 @@ std::optional<LedgerFill> PageStorePl::Query(const LedgerFilter& f)
     // The account number and the batch day after a blank.
     QList<GridColumn> columns = LedgerColumns(rs);
     for (int col : {LedgerColumn::Account, LedgerColumn::BatchDay})
-        FindGridColumn(columns, col)->prefix = QStringLiteral(" ");
+        if (GridColumn* c = FindGridColumn(columns, col))
+            c->prefix = QStringLiteral(" ");
     const LedgerFill fill = FillLedgerGrid(*Msfg2, rs, kLedgerCap, columns, CompanyRule(f.company, rs));
     rs.close();
     if (fill.count == 0)

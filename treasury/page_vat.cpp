@@ -1,6 +1,7 @@
 #include "page_vat.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridroutines.h"
 #include "numberformat.h"
@@ -98,10 +99,10 @@ VatSums PageVat::TotalsQuery(const QDate& from, const QDate& to)
     }
     rs.close();
     const DisplayPattern pattern(QStringLiteral("#,##0"));
-    Lbl1->setText(sums.taxable.format(pattern));
-    Lbl2->setText(sums.tax.format(pattern));
-    Lbl3->setText(sums.exempt.format(pattern));
-    Lbl4->setText(sums.gross.format(pattern));
+    SetFittedText(Lbl1, sums.taxable.format(pattern));
+    SetFittedText(Lbl2, sums.tax.format(pattern));
+    SetFittedText(Lbl3, sums.exempt.format(pattern));
+    SetFittedText(Lbl4, sums.gross.format(pattern));
     return sums;
 }
 

@@ -536,12 +536,17 @@ QList<GridColumn> BatchColumns(const RecordSet& rs)
     const QList<GridColumn> ledger = LedgerColumns(rs);
     QList<GridColumn> out;
     for (const auto& [batchCol, ledgerCol] : kFromLedger) {
-        GridColumn c = *FindGridColumn(ledger, ledgerCol);
+        // A ledger column no longer there leaves its batch column empty.
+        const GridColumn* from = FindGridColumn(ledger, ledgerCol);
+        if (!from)
+            continue;
+        GridColumn c = *from;
         c.col = batchCol;
         out << c;
     }
     // The account after a blank.
-    FindGridColumn(out, BatchColumn::Account)->prefix = QStringLiteral(" ");
+    if (GridColumn* account = FindGridColumn(out, BatchColumn::Account))
+        account->prefix = QStringLiteral(" ");
     return out;
 }
 

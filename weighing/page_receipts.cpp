@@ -310,7 +310,7 @@ void PageReceipts::Cmd00_Click()
             MsgBox(QStringLiteral("입고차량은 강제출고되지 않습니다."));
             return;
         }
-        const QString now = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+        const QString now = Now().time().toString(QStringLiteral("hh:mm"));
         // The pass must change: one already gone out (or removed) is no forced exit. Its box
         // carries the reason without its number.
         if (!RunOwnWriteBody(

@@ -7,7 +7,10 @@
 #include "weighingpage.h"
 #include "weighingrules.h"
 
+#include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 class FlexGrid;
 class QCheckBox;
@@ -71,6 +74,11 @@ public:
     void Cmd0Ent_Click();
     void Cmd0Ex_Click();
 
+    // The PC's clock the page stamps its times from (a receipt's arrival, a forced exit): the
+    // machine's, or the one a test sets.
+    void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    QDateTime Now() const { return m_clock(); }
+
     QLabel* Label31;            // the local address
     QLabel* Image1;
     QLabel* LblSumCaption;      // "선택한 셀의 합"
@@ -119,4 +127,5 @@ private:
     FigureTotal m_netTotal;
     bool m_framePressed = false;
     int m_widthBeforeNarrowing = 0;   // pixels; 0 while the window is not narrowed by Image1
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };

@@ -264,7 +264,7 @@ void PageReceipts::Msfg_DblClick()
     Txt0[ReceiptEmpty]->setText(Msfg->TextMatrix(row, ReceiptColumn::Empty));
     Txt0[ReceiptNet]->setText(Msfg->TextMatrix(row, ReceiptColumn::Net));
     Txt0[ReceiptGross]->setText(Msfg->TextMatrix(row, ReceiptColumn::Gross));
-    Txt0[ReceiptReceivedAt]->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    Txt0[ReceiptReceivedAt]->setText(Now().time().toString(QStringLiteral("hh:mm:ss")));
 
     RecordSet rs;
     if (OpenPlantQuery(StoredReceiptQuery(car, ymdOf(day), time, Chk_ipgo->isChecked()), rs)) {

@@ -136,6 +136,31 @@ private slots:
     void initTestCase() { QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9)); }
     void cleanup() { OracleSqlite::clearClock(); }
 
+    // The laying rate 100 × eggs ÷ birds, worked out exactly and rounded once to two decimals:
+    // a part with decimals too (1.15 of 1,000 is 0.115 %, shown 0.12 %; through doubles 0.11 %).
+    void layingRate_data()
+    {
+        QTest::addColumn<QVariant>("eggs");
+        QTest::addColumn<QVariant>("birds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("900 of 1,000") << QVariant(900) << QVariant(1000) << "90.00 %";
+        QTest::newRow("900 of 964") << QVariant(900) << QVariant(964) << "93.36 %";
+        QTest::newRow("1.15 of 1,000") << QVariant(1.15) << QVariant(1000) << "0.12 %";
+        QTest::newRow("2.675 of 100") << QVariant(2.675) << QVariant(100) << "2.68 %";
+        QTest::newRow("a third") << QVariant(1) << QVariant(3) << "33.33 %";
+        QTest::newRow("birds with decimals") << QVariant(18) << QVariant(8000.0) << "0.23 %";
+        QTest::newRow("no birds") << QVariant(900) << QVariant(0) << "";
+        QTest::newRow("fewer than none") << QVariant(900) << QVariant(-5) << "";
+        QTest::newRow("eggs missing") << QVariant() << QVariant(1000) << "";
+    }
+    void layingRate()
+    {
+        QFETCH(QVariant, eggs);
+        QFETCH(QVariant, birds);
+        QFETCH(QString, shown);
+        QCOMPARE(FarmLayingRate(eggs, birds), shown);
+    }
+
     void monthLayout_data()
     {
         QTest::addColumn<QList<int>>("shownBefore");   // year, month, year, month ...

@@ -2,7 +2,9 @@
 // employee's department, office and business, or its marked fields updated; every check first,
 // the success box only after the commit, nothing left behind by a failed save.
 #include "commonworktest.h"
+#include "commonworkrules.h"
 #include "frmcomm11.h"
+#include "ownwrite.h"
 #include "sqlite_oracle.h"
 #include "testmain.h"
 
@@ -115,6 +117,85 @@ private slots:
                  (QStringList{"20240606|O'Neil|Kim's Co|0800|<null>|<null>|<null>", "20240607|O'Neal|Kim's Co|0800|<null>|<null>|<null>",
                               "20240607|O'Neil|Kim's Co|2359|0960|1|TST10001", "20240607|O'Neil|Kim's Co2|0800|<null>|<null>|<null>",
                               "20240608|O'Neil|Kim's Co|0800|<null>|<null>|<null>"}));
+    }
+
+    // The statements of the saves on their own: a visit's count and the server's day, a visit
+    // written and rewritten, an outing's employee.
+    void visitAndEmployeeStatements()
+    {
+        TestDatabase db;
+        addHr(db);
+        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사) values ('20240607','O''Neil','Kim''s Co'), ('20240607','O''Neil','Kim')");
+        RecordSet rs;
+        QVERIFY(OpenQuery(VisitCountStatement("20240607", "O'Neil", "Kim's Co"), rs));
+        QCOMPARE(rs.text(0) + '|' + rs.text(1), QStringLiteral("1|20240610"));
+        QVERIFY(OpenQuery(VisitCountStatement("20240607", "O'Neil", "Kim's"), rs));
+        QCOMPARE(rs.text(0), QStringLiteral("0"));
+        VisitEntry v{.day = "20240608", .name = "O'Neil", .company = "Kim's Co", .content = "it's", .remark = "r", .from = "0900",
+                     .to = "1000", .title = "t", .visit = 1};
+        QVERIFY(RunOwnWrite(QStringLiteral("test"), VisitInsert(v, "TST10001", "총무"), QueryFailureBoxOptions(Db::Erp)));
+        v.to = QStringLiteral("1100");
+        v.maintenance = 1;
+        QVERIFY(RunOwnWrite(QStringLiteral("test"), VisitUpdate(v), QueryFailureBoxOptions(Db::Erp)));
+        QCOMPARE(db.rows(Db::Erp, "select 일자,회사,방문내용,방문시간2,방문,유지보수,입력자,입력부서,to_char(입력일,'yyyymmdd') from tesmar.visit "
+                                  "order by 일자,회사"),
+                 (QStringList{"20240607|Kim|<null>|<null>|<null>|<null>|<null>|<null>|<null>",
+                              "20240607|Kim's Co|<null>|<null>|<null>|<null>|<null>|<null>|<null>",
+                              "20240608|Kim's Co|it's|1100|1|1|TST10001|총무|20240610"}));
+        const auto employee = [&](const char* empNo) {
+            return db.statementRows(Db::Erp, OutingEmployeeStatement(QString::fromLatin1(empNo)));
+        };
+        QCOMPARE(employee("47001"), QStringList{"1|영업팀|김영업|2"});
+        QCOMPARE(employee("47002"), QStringList{"2|영업팀|박식품|<null>"});
+        QCOMPARE(employee("47004"), QStringList{});   // resigned
+        QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // An outing's update rewrites the fields changed and no other, of its key alone, and of its
+    // owner where one is named (an empty number is nobody's).
+    void outingUpdateStatement_data()
+    {
+        QTest::addColumn<QList<int>>("changed");
+        QTest::addColumn<QVariant>("key");
+        QTest::addColumn<QString>("owner");   // "-": none named
+        QTest::addColumn<QString>("row");
+        const QList<int> destFuel{OutingField::Destination, OutingField::Fuel};
+        QTest::newRow("destination and fuel") << destFuel << QVariant(5) << "-" << "10001|시험자|총무팀|4|아산|1030|2|20240605|TST10001";
+        QTest::newRow("the employee and the day")
+            << QList<int>{OutingField::EmpNo, OutingField::Date} << QVariant(5) << "-" << "47002|박식품|영업팀|8|천안|1030|0|20240606|TST10001";
+        QTest::newRow("an arrival figure") << QList<int>{OutingField::Arrival} << QVariant(5) << "10001"
+                                           << "10001|시험자|총무팀|4|천안|1040.5|0|20240605|TST10001";
+        QTest::newRow("another owner's") << destFuel << QVariant(5) << "47001" << "10001|시험자|총무팀|4|천안|1030|0|20240605|<null>";
+        QTest::newRow("an empty owner's") << destFuel << QVariant(5) << "" << "10001|시험자|총무팀|4|천안|1030|0|20240605|<null>";
+        QTest::newRow("no key") << destFuel << QVariant() << "-" << "10001|시험자|총무팀|4|천안|1030|0|20240605|<null>";
+    }
+    void outingUpdateStatement()
+    {
+        QFETCH(QList<int>, changed);
+        QFETCH(QVariant, key);
+        QFETCH(QString, owner);
+        QFETCH(QString, row);
+        TestDatabase db;
+        addHr(db);
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,부서,사번,이름,목적지,도착계기판,오일,사무실,사업부) "
+                         "values (5,'20240605','총무팀','10001','시험자','천안',1030,0,4,1), (6,'20240605','총무팀','10001','시험자','천안',1030,0,4,1)");
+        OutingEntry o;
+        o.day = QStringLiteral("20240606");
+        o.boxes[OutingField::EmpNo] = QStringLiteral("47002");
+        o.boxes[OutingField::Destination] = QStringLiteral("아산");
+        o.boxes[OutingField::Arrival] = QStringLiteral("1040.5");
+        o.fuel = 2;
+        o.business = 2;
+        o.dept = QStringLiteral("영업팀");
+        o.name = QStringLiteral("박식품");
+        o.office = 8;
+        const std::optional<QString> ownerEmpNo = owner == u"-" ? std::nullopt : std::optional(owner);
+        QVERIFY(RunOwnWrite(QStringLiteral("test"), OutingUpdate(o, changed, key, "TST10001", ownerEmpNo), QueryFailureBoxOptions(Db::Erp)));
+        const char* const columns = "사번,이름,부서,사무실,목적지,도착계기판,오일,일자,수정자";
+        QCOMPARE(db.rows(Db::Erp, QStringLiteral("select %1 from tesmar.외출부 where pk외출부 = 5").arg(QString::fromUtf8(columns))),
+                 QStringList{row});
+        QCOMPARE(db.rows(Db::Erp, QStringLiteral("select %1 from tesmar.외출부 where pk외출부 = 6").arg(QString::fromUtf8(columns))),
+                 QStringList{"10001|시험자|총무팀|4|천안|1030|0|20240605|<null>"});
     }
 
     // The checks of a visit, each before anything is written.

@@ -14,7 +14,7 @@ bool g_erpOnMis = false;
 // Boxes that waited for the open writes to end (ShowWhenWritesEnd).
 QList<std::function<void()>> g_boxesAfterWrites;
 void showBoxesAfterWrites();
-// A connection lost inside a transaction is opened again at the next query outside one.
+// A connection lost inside a transaction is opened again at the next query or write outside one.
 bool g_pendingErp = false;
 bool g_pendingPlant = false;
 QSet<const QObject*> g_plantUsers;
@@ -96,8 +96,8 @@ void reportFailure(Db db, const DbError& e)
     }
 }
 
-// The connection of a slot for a statement outside a write; a connection lost inside a
-// transaction that has ended since is opened again first.
+// The connection of a slot for a statement outside a write, or for a write about to begin; a
+// connection lost inside a transaction that has ended since is opened again first.
 DbConnection* readySlot(Db db)
 {
     auto& slot = slotOf(db);
@@ -304,7 +304,7 @@ QString NoRowChangedText()
 }
 
 Transaction::Transaction(Db db, const QString& handler, ErrorBoxes boxes)
-    : m_con(slotOf(db).get())
+    : m_con(readySlot(db))
     , m_db(db)
     , m_handler(handler)
     , m_ownBox(boxes == OwnErrorBox)

@@ -93,7 +93,9 @@ QString NoRowChangedText();
 // failure is written to the log folder's daily file under the handler's name and shown: the
 // database's description, " : " and its number, titled with the database's name (a handler's
 // name is for the log, never a box), or the lost-connection box. No box is shown while the
-// transaction is open. Later statements do nothing and commit() refuses. A handler that shows the failure in a box of its own (with the
+// transaction is open. A connection lost inside a transaction (a statement or the commit found
+// it gone) is opened again before the next write begins, as before the next query, so that the
+// work done again, as the box asks, runs on the connection opened again. Later statements do nothing and commit() refuses. A handler that shows the failure in a box of its own (with the
 // database's description; ShowOwnFailure) is made with OwnErrorBox, which covers a transaction
 // refused at its start too, or calls setOwnErrorBox() after ok(): the rollback and the log stay,
 // and the lost-connection box is shown all the same (ShowOwnFailure then shows nothing).

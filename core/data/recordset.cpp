@@ -54,8 +54,9 @@ void RecordSet::appendCell(const QVariant& v)
 namespace {
 // A number's text read as a Decimal, a fraction past 38 significant digits (the server's quotient
 // holds up to 40) rounded to 38, halves away from zero; false for a text that is no number or a
-// whole part past 38 digits.
-bool readNumberText(QStringView text, Decimal* out)
+// whole part past 38 digits. A number that rounds up to 10^38 (38 nines and a half) is no Decimal
+// either: `carried` then receives its text, as the engine keeps it.
+bool readNumberText(QStringView text, Decimal* out, QString* carried)
 {
     const Decimal::Read read = Decimal::fromText(text, out);
     if (read != Decimal::Read::TooLong)
@@ -78,7 +79,10 @@ bool readNumberText(QStringView text, Decimal* out)
     if (fraction[keep] >= '5') {
         Decimal unit = Decimal::fromInteger(1);
         unit.movePoint(-int(keep));
-        out->add(unit);
+        if (!out->add(unit)) {
+            *carried = (n.negative() ? QStringLiteral("-1") : QStringLiteral("1")) + QString(Decimal::kDigits, QLatin1Char('0'));
+            return false;
+        }
     }
     if (n.negative())
         *out = out->negated();
@@ -89,8 +93,9 @@ bool readNumberText(QStringView text, Decimal* out)
 void RecordSet::appendNumberText(QStringView text)
 {
     Decimal d;
-    if (!readNumberText(text, &d)) {
-        const QByteArray t = text.toUtf8();
+    QString carried;
+    if (!readNumberText(text, &d, &carried)) {
+        const QByteArray t = carried.isEmpty() ? text.toUtf8() : carried.toLatin1();
         appendText(t.constData(), int(t.size()));
         return;
     }

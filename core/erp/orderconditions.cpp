@@ -119,4 +119,23 @@ SqlBuilder AllCustomersQuery()
     return SqlBuilder("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101 WHERE ABAT1 = 'C  ' ORDER BY ABALPH, ABAN8");
 }
 
+SqlBuilder CustomerSearchQuery(const QString& namePiece)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101"));
+    q.line(QStringLiteral("WHERE  ABAT1 = 'C  '"));
+    AddManagedStores(q, QStringLiteral("ABMCU"));
+    q.line(QStringLiteral("and    abalph like ") + q.like(namePiece));
+    q.line(QStringLiteral("ORDER BY aban8"));
+    return q;
+}
+
+SqlBuilder CustomerOfGroupsQuery(const QString& customer)
+{
+    SqlBuilder q;
+    q.line(QStringLiteral("select count(*) cnt from tesmar.custgb where ") + q.inList(QStringLiteral("그룹"), ListItems(gCustGroups))
+           + QStringLiteral(" and 거래처 = ") + q.bind(customer));
+    return q;
+}
+
 } // namespace erp

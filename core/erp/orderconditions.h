@@ -53,5 +53,10 @@ SqlBuilder StoreListQuery();
 SqlBuilder CustomerListQuery();
 // Every customer (address type C), by name and number, for the lists that offer them all.
 SqlBuilder AllCustomersQuery();
+// The customers whose name holds `namePiece` (of the user's managed stores, when he has any), as
+// trimmed number ABAN8 and name ABALPH, in the order of the number.
+SqlBuilder CustomerSearchQuery(const QString& namePiece);
+// How many of the user's customer groups (gCustGroups) hold the customer: cnt.
+SqlBuilder CustomerOfGroupsQuery(const QString& customer);
 
 } // namespace erp

@@ -116,7 +116,7 @@ void GridSelectionSumLabel(FlexGrid& grid, QLabel* label)
         GridSelectionStart(*g);
     });
     QObject::connect(g, &FlexGrid::MouseUp, label, [g, label] {
-        SetGrownText(label, FormatDecimal(GridSelectionSum(*g), QStringLiteral("#,##0")));
+        SetGrownText(label, GridSelectionSumText(*g));
     });
     // A refill: rows cut back or added, or their texts written again.
     const auto clear = [label] { label->clear(); };
@@ -132,7 +132,7 @@ void GridSelectionStart(FlexGrid& grid)
     gSelAnchor = GridCellPos{grid.RowSel(), grid.ColSel()};
 }
 
-Decimal GridSelectionSum(FlexGrid& grid)
+FigureTotal GridSelectionSum(FlexGrid& grid)
 {
     if (grid.MouseRow() == 0 || grid.Rows() <= 1)
         return {};
@@ -143,13 +143,18 @@ Decimal GridSelectionSum(FlexGrid& grid)
         std::swap(gSelAnchor.col, gSelEnd.col);
     if (gSelEnd.row < 1 || gSelEnd.col < 1)
         return {};
-    Decimal sum;
+    FigureTotal sum;
     const int r2 = std::min(gSelEnd.row, grid.Rows() - 1);
     const int c2 = std::min(gSelEnd.col, grid.Cols() - 1);
     for (int r = std::max(0, gSelAnchor.row); r <= r2; ++r)
         for (int c = std::max(0, gSelAnchor.col); c <= c2; ++c)
             sum.addText(grid.textView(r, c));
     return sum;
+}
+
+QString GridSelectionSumText(FlexGrid& grid)
+{
+    return GridSelectionSum(grid).format(QStringLiteral("#,##0"));
 }
 
 QString NewExportFile(const QString& suffix, QString* failedPath)

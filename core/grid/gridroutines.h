@@ -2,7 +2,7 @@
 // The routines every window's grids share: sorting by a click on a header with its sort
 // marker, the sum of a dragged block, and the exports to an .xlsx workbook and to a
 // tab-separated text file in the export folder.
-#include "decimal.h"
+#include "numberformat.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,11 +35,14 @@ void GridSortByHeaderNum(FlexGrid& grid);
 // Grid MouseDown: the anchor becomes (RowSel, ColSel).
 void GridSelectionStart(FlexGrid& grid);
 // Grid MouseUp: the end becomes (RowSel, ColSel), the two corners are put in order and the sum
-// of the block's texts that read as numbers is returned, added exactly; 0 when the mouse was
+// of the block's texts that read as numbers is returned, added exactly as a grid's total row adds
+// them (FigureTotal: a figure or a sum past 38 digits leaves it not held); 0 when the mouse was
 // released over the header row or the block ends in row 0 or column 0.
-Decimal GridSelectionSum(FlexGrid& grid);
+FigureTotal GridSelectionSum(FlexGrid& grid);
+// The same sum as the label beside a grid shows it: "#,##0", or "####" when it is not held.
+QString GridSelectionSumText(FlexGrid& grid);
 // The "선택한 셀의 합" of a grid in `label`: emptied when the mouse button goes down on the grid
-// (GridSelectionStart), the block's sum "#,##0" when it comes up (GridSelectionSum), and emptied
+// (GridSelectionStart), the block's sum when it comes up (GridSelectionSumText), and emptied
 // whenever the grid's rows are filled again, so that it never shows the sum of an old list. The
 // label grows to a sum wider than itself into free room, then narrows its letters (SetGrownText).
 void GridSelectionSumLabel(FlexGrid& grid, QLabel* label);

@@ -1,10 +1,12 @@
 #include "frmprint1.h"
 
+#include "codelists.h"
 #include "connections.h"
 #include "controls.h"
 #include "frmprint.h"
 #include "loginstate.h"
 #include "messages.h"
+#include "orderconditions.h"
 #include "recordset.h"
 #include "report.h"
 #include "pagefit.h"
@@ -220,25 +222,12 @@ void FrmPrint1::Form_Load()
     Dt_2->setDate(today);
     Dt_3->setDate(today);
 
-    RecordSet rs;
-    SqlBuilder q;
-    q.line(QStringLiteral("SELECT TRIM(MCMCU) MCMCU,TRIM(MCDC) MCDC FROM proddta.F0006"))
-     .line(QStringLiteral("WHERE MCSTYL IN ('OS','IS')"));
-    if (!gMngDept.isEmpty())
-        q.line(QStringLiteral("AND ") + q.inList(QStringLiteral("trim(MCMCU)"), ListItems(gMngDept)));
-    CboDept->clear();
-    if (OpenQuery(q, rs)) {
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            CboDept->addItem(rs.text(QStringLiteral("MCMCU")) + QStringLiteral(" [") + rs.text(QStringLiteral("MCDC")) + QStringLiteral("]"));
-        if (gMngDept.isEmpty())
-            CboDept->insertItem(0, QString());
-    }
-    CboDept->setCurrentIndex(-1);
+    // The stores, "all stores" first for a user who manages every one.
+    FillCodeNameLists(erp::StoreListQuery(), {CboDept}, gMngDept.isEmpty() ? QStringList{QString()} : QStringList{});
 
     CboCust->clear();
     CboCust->addItem(QString());
     CboCust->setCurrentIndex(0);
-    rs.close();
 }
 
 void FrmPrint1::TxtCust_KeyPress(int keyAscii)
@@ -250,21 +239,9 @@ void FrmPrint1::TxtCust_KeyPress(int keyAscii)
         CboCust->clear();
         return;
     }
-    RecordSet rs;
-    SqlBuilder q;
-    q.line(QStringLiteral("SELECT TRIM(ABAN8) ABAN8,TRIM(ABALPH) ABALPH FROM proddta.F0101"))
-     .line(QStringLiteral("WHERE ABAT1 = 'C  '"));
-    if (!gMngDept.isEmpty())
-        q.line(QStringLiteral("AND ") + q.inList(QStringLiteral("trim(ABMCU)"), ListItems(gMngDept)));
-    q.line(QStringLiteral("AND abalph like ") + q.like(typed))
-     .line(QStringLiteral("ORDER BY aban8"));
-    CboCust->clear();
-    if (OpenQuery(q, rs)) {
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            CboCust->addItem(rs.text(QStringLiteral("ABAN8")) + QStringLiteral(" [") + rs.text(QStringLiteral("ABALPH")) + QStringLiteral("]"));
+    FillCodeNameLists(erp::CustomerSearchQuery(typed), {CboCust});
+    if (CboCust->count() > 0)
         CboCust->setCurrentIndex(0);
-    }
-    rs.close();
 }
 
 void FrmPrint1::CmdPrint_Click()
@@ -287,10 +264,7 @@ void FrmPrint1::CmdPrint_Click()
         if (cust.isEmpty())
             return refuse(QStringLiteral("관리하는 거래처가 아닙니다."));
         RecordSet rs;
-        SqlBuilder q;
-        q.line(QStringLiteral("select count(*) cnt from tesmar.custgb where ") + q.inList(QStringLiteral("그룹"), ListItems(gCustGroups))
-               + QStringLiteral(" and 거래처 = ") + q.bind(cust));
-        if (!OpenQuery(q, rs) || rs.number(QStringLiteral("cnt")) == 0)
+        if (!OpenQuery(erp::CustomerOfGroupsQuery(cust), rs) || rs.number(QStringLiteral("cnt")) == 0)
             return refuse(QStringLiteral("관리하는 거래처가 아닙니다."));
     }
 

@@ -1,6 +1,7 @@
 #include "reportdef.h"
 #include "sqlite_oracle.h"
 
+#include "figurefit.h"
 #include "numberformat.h"
 
 #include <QApplication>
@@ -126,10 +127,6 @@ struct ReportFonts {
 // A figure is measured and drawn in letters this many times its size, scaled back: what it takes
 // across is then what was measured, whatever a device rounds the widths of small letters to.
 constexpr int kFigureDrawScale = 16;
-// The narrowest a figure's letters get (part of their width); a figure that still does not fit
-// gets smaller letters as well.
-constexpr double kNarrowestFigureStretch = 0.6;
-
 QFont figureDrawFont(const QFont& f)
 {
     QFont big = f;
@@ -637,22 +634,22 @@ QVector<ReportCell> ReportDocument::cellsOf(const ReportPage& page) const
     const PageGeometry g = pageGeometry(m_def);
     const ReportFonts fonts;
     QVector<ReportCell> out;
-    // Places a cell's text in its room: a figure whole, its letters narrowed (and past the
-    // narrowest letters made smaller) when it is wider than the room; a text cut to the room.
+    // Places a cell's text in its room: a figure whole, in the letters the figure rule gives it
+    // when it is wider than the room (figurefit.h); a text cut to the room.
     auto place = [&](ReportCell c) {
         if (c.text.isEmpty())
             return;
         const double room = c.room.width();
         double across = 0;
         if (c.figure) {
+            // The core's figure rule, on the paper: the width in other letters is in proportion.
             const double natural = figureWidth(c.font, c.text);
-            across = natural;
-            if (natural > room) {
-                const double fit = room / natural;
-                c.stretch = qMax(fit, kNarrowestFigureStretch);
-                c.scale = fit / c.stretch;
-                across = room;
-            }
+            const double own = c.font.pixelSize();
+            const auto widthIn = [&](const FigureLetters& l) { return natural * l.points / own * l.stretch / 100.0; };
+            const FigureLetters l = FitFigure({own, 100}, room, widthIn);
+            c.scale = l.points / own;
+            c.stretch = l.stretch / 100.0;
+            across = widthIn(l);
         } else {
             const QFontMetricsF fm(c.font);
             c.text = fm.elidedText(c.text, Qt::ElideRight, room);

@@ -102,7 +102,7 @@ struct WiredGrid {
             GridSelectionStart(grid);
         });
         QObject::connect(&grid, &FlexGrid::MouseUp, &grid, [this] {
-            lastSum = GridSelectionSum(grid).toDouble();
+            lastSum = GridSelectionSum(grid).value().toDouble();
             lblSum = QString::number(lastSum, 'f', 0);
         });
         grid.resize(900, 500);
@@ -772,6 +772,45 @@ private slots:
         }
     }
 
+    // The sum label of a dragged block adds as a grid's total row adds: every digit of figures
+    // past 64 bits and a double's, and "####" for a figure or a sum past 38 digits, never a total
+    // that leaves one out.
+    void sumLabelShowsTheExactTotal_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("17- and 18-digit figures")
+            << QStringList{"999,999,999,999,999,999", "999,999,999,999,999,999", "12,345,678,901,234,567"}
+            << QStringLiteral("2,012,345,678,901,234,565");
+        QTest::newRow("a debit and a credit that cancel")
+            << QStringList{"9,999,999,999,999,999", "-9,999,999,999,999,999", "1"} << QStringLiteral("1");
+        QTest::newRow("38 digits") << QStringList{"99999999999999999999999999999999999998", "1", "이름"}
+                                   << QStringLiteral("99,999,999,999,999,999,999,999,999,999,999,999,999");
+        QTest::newRow("a sum past 38 digits") << QStringList{"99999999999999999999999999999999999999", "1", "2"}
+                                              << QStringLiteral("####");
+        QTest::newRow("a figure past 38 digits") << QStringList{"1", "123456789012345678901234567890123456789", "2"}
+                                                 << QStringLiteral("####");
+    }
+    void sumLabelShowsTheExactTotal()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QString, shown);
+        FlexGrid g;
+        QLabel sum;
+        GridSelectionSumLabel(g, &sum);
+        g.setCols(2);
+        g.setRows(int(cells.size()) + 1);
+        for (int r = 1; r <= cells.size(); ++r)
+            g.setTextMatrix(r, 1, cells[r - 1]);
+        g.resize(600, 300);
+        g.show();
+        QWidget* vp = g.viewport();
+        sendMouse(vp, QEvent::MouseButtonPress, cellCenter(g, 1, 1), Qt::LeftButton, Qt::LeftButton);
+        sendMouse(vp, QEvent::MouseMove, cellCenter(g, int(cells.size()), 1), Qt::NoButton, Qt::LeftButton);
+        sendMouse(vp, QEvent::MouseButtonRelease, cellCenter(g, int(cells.size()), 1), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(sum.text(), shown);
+    }
+
     void releaseOverTheHeaderGivesZero()
     {
         WiredGrid w;
@@ -828,7 +867,7 @@ private slots:
         gSelAnchor = GridCellPos{anchorRow, anchorCol};
         g.setRow(row);
         g.setCol(col);
-        QCOMPARE(GridSelectionSum(g).toDouble(), sum);
+        QCOMPARE(GridSelectionSum(g).value().toDouble(), sum);
     }
 
     // --- fixed leading columns ---
@@ -1011,7 +1050,7 @@ private slots:
         FlexGrid g;
         g.setRows(1);
         gSelAnchor = GridCellPos{3, 3};
-        QCOMPARE(GridSelectionSum(g).text(), QStringLiteral("0"));
+        QCOMPARE(GridSelectionSumText(g), QStringLiteral("0"));
         QCOMPARE(gSelEnd, (GridCellPos{0, 0}));
         QCOMPARE(gSelAnchor, (GridCellPos{3, 3}));
     }

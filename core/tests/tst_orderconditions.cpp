@@ -198,6 +198,57 @@ private slots:
         loginWithStores("'14220'");
         QCOMPARE(column(AllCustomersQuery()), (QStringList{"30013|두레목장", "30012|큰들한우", "30014|큰들한우"}));
     }
+
+    // The customers a typed piece of a name finds: by number, the user's managed stores' only, a
+    // supplier never; the piece is bound, an apostrophe and a wildcard are its own letters.
+    void customerSearch_data()
+    {
+        QTest::addColumn<QString>("mngDept");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("every store") << "" << "오'키" << QStringList{"33050|오'키 목장", "33080|대박 오'키"};
+        QTest::newRow("managed store") << "'11000'" << "오" << QStringList{"33050|오'키 목장"};
+        QTest::newRow("a wildcard typed") << "" << "%" << QStringList{"33090|100% 한우"};
+        QTest::newRow("nobody") << "" << "없는" << QStringList{};
+    }
+    void customerSearch()
+    {
+        QFETCH(QString, mngDept);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        TestDatabase db;
+        customer(db, 33080, "대박 오'키", "18000");
+        customer(db, 33050, "오'키 목장", "11000");
+        customer(db, 33060, "오키축산", "18000");
+        customer(db, 33070, "오'키 상사", "11000", "V");
+        customer(db, 33090, "100% 한우", "18000");
+        loginWithStores(mngDept);
+        QCOMPARE(column(CustomerSearchQuery(typed)), found);
+    }
+
+    // Whether a customer is of one of the user's customer groups.
+    void customerOfGroups_data()
+    {
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("of a group") << "'1','3'" << "33050" << "1";
+        QTest::newRow("of another group") << "'1'" << "33060" << "0";
+        QTest::newRow("of none") << "'1','2','3'" << "33070" << "0";
+    }
+    void customerOfGroups()
+    {
+        QFETCH(QString, groups);
+        QFETCH(QString, customer);
+        QFETCH(QString, count);
+        TestDatabase db;
+        db.exec(Db::Erp, "insert into tesmar.custgb (거래처,그룹) values (33050,'3'), (33060,'2'), (33080,'1')");
+        LoginState s;
+        s.gUserId = QStringLiteral("TST00001");
+        s.gCustGroups = groups;
+        SetLoginState(s);
+        QCOMPARE(column(CustomerOfGroupsQuery(customer)), QStringList{count});
+    }
 };
 
 XOV_TEST_CLASS(TestOrderConditions)

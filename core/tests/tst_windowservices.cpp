@@ -2,6 +2,7 @@
 // web address opened in the desktop's browser.
 #include "appsettings.h"
 #include "controls.h"
+#include "figurefit.h"
 #include "twips.h"
 #include "testdatabase.h"
 #include "screenshot.h"
@@ -487,6 +488,50 @@ private slots:
         QTRY_VERIFY(!d->hasFocus());
         QCOMPARE(msgs.boxes.size(), refused ? 1 : 0);
         QCOMPARE(d->date(), after);
+    }
+
+    // The one figure rule, for labels and reports alike: a figure 100 wide in 9-point letters
+    // first gets smaller letters, down to 8 points; then narrower, down to 85 % (the readable end);
+    // then narrower down to 60 %; then smaller without floor. It stops at the largest letters
+    // that fit.
+    void figureRule_data()
+    {
+        QTest::addColumn<double>("room");
+        QTest::addColumn<bool>("readableOnly");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("stretch");
+        QTest::newRow("fits as it is") << 100.0 << false << 9.0 << 100;
+        QTest::newRow("half a point smaller") << 95.0 << false << 8.5 << 100;
+        QTest::newRow("8 points, then narrower") << 79.0 << false << 8.0 << 88;
+        QTest::newRow("the readable end") << 70.0 << true << 8.0 << 85;
+        QTest::newRow("narrower than readable") << 70.0 << false << 8.0 << 78;
+        QTest::newRow("60 %, then smaller") << 40.0 << false << 0.0 << 60;   // points: as far as it needs
+        QTest::newRow("a tiny room") << 1.0 << false << 0.0 << 60;
+    }
+    void figureRule()
+    {
+        QFETCH(double, room);
+        QFETCH(bool, readableOnly);
+        QFETCH(double, points);
+        QFETCH(int, stretch);
+        int measured = 0;
+        const auto width = [&measured](const FigureLetters& l) {
+            ++measured;
+            return 100.0 * l.points / 9.0 * l.stretch / 100.0;
+        };
+        const FigureLetters l = FitFigure({9.0, 100}, room, width, readableOnly ? FigureFitReach::Readable : FigureFitReach::Whole);
+        QCOMPARE(l.stretch, stretch);
+        if (points > 0) {
+            QCOMPARE(l.points, points);
+        } else {
+            // Past 60 % the letters are as large as fits, within a step.
+            QVERIFY2(l.points < 8.0, qPrintable(QString::number(l.points)));
+            QVERIFY(width(l) <= room);
+            QVERIFY(width({l.points / 0.97, l.stretch}) > room);
+        }
+        if (!readableOnly)
+            QVERIFY(width(l) <= room);
+        QVERIFY2(measured < 40, qPrintable(QString::number(measured)));
     }
 
     // A figure wider than its label is shown whole in a smaller font that still reads (8 points

@@ -217,11 +217,9 @@ inline void AddLongFigureRows()
     QTest::newRow("26 characters") << QStringLiteral("12,345,678,901,234,567,890");
 }
 
-// What a label showing a figure does wrong, as the user would see it: its text wider than the room
-// the label gives it in the font it is shown in (cut), part of the label outside its parent, or
-// the label lying on a shown sibling (its caption, a neighbour box, a button); a frame the label
-// stands on whole, drawn behind it, is no neighbour. Empty when it does none of these.
-inline QStringList LabelFaults(const QLabel* l)
+// What cuts the text of label `l` where it stands: wider in the label's letters than its room, or
+// the label standing outside its parent; none when the text is shown whole.
+inline QStringList LabelTextCut(const QLabel* l)
 {
     QStringList out;
     const QString name = l->objectName();
@@ -229,11 +227,23 @@ inline QStringList LabelFaults(const QLabel* l)
     if (need > l->width() || l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
         out << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(name, l->text()).arg(need).arg(l->width());
     const QWidget* parent = l->parentWidget();
-    if (!parent)
-        return out;
-    if (!parent->rect().contains(l->geometry()))
+    if (parent && !parent->rect().contains(l->geometry()))
         out << QStringLiteral("%1 at %2..%3 outside its parent of %4 px")
                    .arg(name).arg(l->x()).arg(l->geometry().right()).arg(parent->width());
+    return out;
+}
+
+// What a label showing a figure does wrong, as the user would see it: its text wider than the room
+// the label gives it in the font it is shown in (cut), part of the label outside its parent, or
+// the label lying on a shown sibling (its caption, a neighbour box, a button); a frame the label
+// stands on whole, drawn behind it, is no neighbour. Empty when it does none of these.
+inline QStringList LabelFaults(const QLabel* l)
+{
+    QStringList out = LabelTextCut(l);
+    const QString name = l->objectName();
+    const QWidget* parent = l->parentWidget();
+    if (!parent)
+        return out;
     for (const QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != l && !w->isWindow() && w->isVisibleTo(parent) && !w->geometry().contains(l->geometry())
             && w->geometry().intersects(l->geometry()))

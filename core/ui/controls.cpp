@@ -1,4 +1,6 @@
 #include "controls.h"
+
+#include "figurefit.h"
 #include "commandbutton.h"
 
 #include "twips.h"
@@ -150,17 +152,13 @@ void StepProgressBar(QProgressBar* bar, int percent, QLabel* status)
         return;
     }
     if (status) {
-        status->setText(FormatNumber(percent, QStringLiteral("###.00")) + QStringLiteral("% Complete"));
+        SetFittedText(status, FormatNumber(percent, QStringLiteral("###.00")) + QStringLiteral("% Complete"));
         status->repaint();
     }
     bar->repaint();
 }
 
 namespace {
-// Below 8 points a figure is no longer read right: past that its letters narrow, a little (to
-// 85 %) before a label grows, and then as far as the room it has asks.
-constexpr double kFittedLeastPoints = 8.0;
-constexpr int kFittedLeastStretch = 85;
 // A label that grows stops this many pixels short of a neighbour.
 constexpr int kNeighbourGap = 2;
 
@@ -194,20 +192,29 @@ int needsIn(QLabel* label, const QFont& font)
     return label->sizeHint().width();
 }
 
-// `font` made smaller, then narrower, until the label's text fits `room` pixels: its size down to
-// 8 points, then its letters down to `leastStretch` percent. Where the text fits sooner it stops
-// there; the label is left in the font returned.
-QFont narrowedTo(QLabel* label, QFont font, int room, int leastStretch)
+// The letters of a font, and a font in other letters.
+FigureLetters lettersOf(const QFont& font)
 {
-    while (needsIn(label, font) > room && font.pointSizeF() > kFittedLeastPoints)
-        font.setPointSizeF(std::max(kFittedLeastPoints, font.pointSizeF() - 0.5));
-    int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-    while (needsIn(label, font) > room && stretch > leastStretch) {
-        // Five points a step down to half width, one at a time below it.
-        stretch = std::max(leastStretch, stretch - (stretch > 50 ? 5 : 1));
-        font.setStretch(stretch);
-    }
+    return {font.pointSizeF(), font.stretch() == QFont::AnyStretch ? 100 : font.stretch()};
+}
+QFont inLetters(QFont font, const FigureLetters& l)
+{
+    if (l.points > 0 && l.points != font.pointSizeF())
+        font.setPointSizeF(l.points);
+    if (l.stretch != lettersOf(font).stretch)
+        font.setStretch(l.stretch);
     return font;
+}
+
+// `font` brought down by the figure rule (figurefit.h), as far as `reach`, until the label's text
+// fits `room` pixels; the label is left in the font returned.
+QFont fittedTo(QLabel* label, const QFont& font, int room, FigureFitReach reach)
+{
+    const FigureLetters l = FitFigure(
+        lettersOf(font), room, [&](const FigureLetters& in) { return double(needsIn(label, inLetters(font, in))); }, reach);
+    const QFont fitted = inLetters(font, l);
+    label->setFont(fitted);
+    return fitted;
 }
 
 // The part of the label's row it may grow into: from the nearest shown sibling on its left to
@@ -273,15 +280,15 @@ void growInto(QLabel* label, int wanted)
         label->setGeometry(r);
 }
 
-// The rule both setters share once the label's own font is too wide for the text: the label
-// grows into free room, then the font narrows as far as the text needs (from `font`, the size the
-// setter has already come down to), so that the text is never cut and covers nothing.
-void growThenNarrow(QLabel* label, const QFont& font)
+// What both setters share once the label's own font is too wide for the text: the label grows
+// into free room, then the rule goes on from `font` (where the setter has already brought it) as
+// far as the text needs, so that the text is never cut and covers nothing.
+void growThenFit(QLabel* label, const QFont& font)
 {
     const int wanted = needsIn(label, font);
     if (wanted > label->width())
         growInto(label, wanted);
-    showIn(label, narrowedTo(label, font, label->width(), 1));
+    showIn(label, fittedTo(label, font, label->width(), FigureFitReach::Whole));
 }
 } // namespace
 
@@ -289,18 +296,15 @@ void SetFittedText(QLabel* label, const QString& text)
 {
     const QFont own = fittedFont(label);
     label->setText(text);
-    growThenNarrow(label, narrowedTo(label, own, label->width(), kFittedLeastStretch));
+    growThenFit(label, fittedTo(label, own, label->width(), FigureFitReach::Readable));
 }
 
 int FittedTextWidth(QLabel* label, bool least)
 {
     const QFont shown = label->font();
     QFont f = fittedFont(label);
-    if (least) {
-        if (f.pointSizeF() > kFittedLeastPoints)
-            f.setPointSizeF(kFittedLeastPoints);
-        f.setStretch(kFittedLeastStretch);
-    }
+    if (least)
+        f = inLetters(f, LeastReadableLetters(lettersOf(f)));
     const int width = needsIn(label, f);
     label->setFont(shown);
     return width;
@@ -310,7 +314,7 @@ void SetGrownText(QLabel* label, const QString& text)
 {
     const QFont own = fittedFont(label);
     label->setText(text);
-    growThenNarrow(label, own);
+    growThenFit(label, own);
 }
 
 namespace {

@@ -38,11 +38,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 // other to the right first, then into the room on its other side, up to a small gap before the
 // nearest shown sibling whose height meets its own (its caption, a neighbour box, a button) and
 // within its parent. A label never gets narrower than it stands. A text wider than that room is
-// shown smaller (down to 8 points, the smallest read without effort), then in narrower letters,
-// as far as it needs to fit.
+// shown in the letters the core's figure rule gives it (figurefit.h: smaller down to 8 points,
+// narrower down to 85 %, then down to 60 % and smaller still), as far as it needs to fit whole.
 //
-// SetFittedText first tries the smaller size and letters narrowed to 85 % within the label as it
-// stands, and grows the label only when the text is wider still.
+// SetFittedText first takes the rule to its readable end (8 points, 85 % letters) within the label
+// as it stands, and grows the label only when the text is wider still. Every label that shows a
+// figure is given it through one of them, never by its own setText.
 void SetFittedText(QLabel* label, const QString& text);
 // The width a label needs for its text (its frame, margins and indent counted) in the label's own
 // font, or (`least`) in the smallest size and 85 % letters SetFittedText shows it in before the

@@ -4,7 +4,10 @@
 #include "labtest.h"
 #include "page_discount.h"
 #include "routines.h"
+#include "numberformat.h"
+#include "screenshot.h"
 #include "testmain.h"
+#include "textfit.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -103,6 +106,18 @@ std::unique_ptr<FrmLab1> page0(const QDate& from, const QDate& to, LabCustomers 
     w->Page0->Opt00[int(option)]->setChecked(true);
     return w;
 }
+// One sales line of 2101M1B at 1 won to 한빛농장 on 4 March: its quantity in hundredths of a
+// kilogram and its amount, as stored.
+void kilogramsAtOneWon(TestDatabase& db, const char* hundredths, const char* amount)
+{
+    names(db, {{40001, QStringLiteral("한빛농장")}});
+    price(db, kMar4, "2101M1B", 1, kMar1);
+    db.exec(Db::Erp,
+            "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDEMCU,SDTRDJ,SDLTTR,SDLITM,SDUOM,SDUORG,SDUPRC,SDAEXP) "
+            "values (1,'SO',1000,40001,'       18000',?,'620',?,'KG',?,10000,?)",
+            {qint64(ToJulian(kMar4)), QStringLiteral("2101M1B").leftJustified(25, QLatin1Char(' ')),
+             ExactNumberValue(QString::fromLatin1(hundredths)), ExactNumberValue(QString::fromLatin1(amount))});
+}
 } // namespace
 
 class TestDiscount : public QObject {
@@ -154,18 +169,40 @@ private slots:
     void totalsPastADouble()
     {
         TestDatabase db;
-        names(db, {{40001, QStringLiteral("한빛농장")}});
-        price(db, kMar4, "2101M1B", 1, kMar1);
-        // 12,345,678,901,234,567 kg at 1 won, stored in hundredths of the unit.
-        db.exec(Db::Erp,
-                "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDEMCU,SDTRDJ,SDLTTR,SDLITM,SDUOM,SDUORG,SDUPRC,SDAEXP) "
-                "values (1,'SO',1000,40001,'       18000',?,'620',?,'KG',1234567890123456700,10000,12345678901234567)",
-                {qint64(ToJulian(kMar4)), QStringLiteral("2101M1B").leftJustified(25, QLatin1Char(' '))});
+        // 12,345,678,901,234,567 kg at 1 won.
+        kilogramsAtOneWon(db, "1234567890123456700", "12345678901234567");
         auto w = page0(kMar1, QDate(2024, 4, 30));
         PageDiscount& p = *w->Page0;
         w->CmdQry_Click();
         QCOMPARE(p.LblWt->text(), QStringLiteral("12,345,678,901,234,567 Kg"));
         QCOMPARE(p.LblAmt->text(), QStringLiteral("12,345,678,901,234,567 원"));
+    }
+
+    // The weight and the amount show figures of 22 characters whole: every digit in the label's
+    // room, past nothing. (They are never below zero: the page lists the groups whose sales and
+    // weight add up to more than 0.)
+    void totalsShowLongFiguresWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LblWt") << "LblWt" << "12,345,678,901,234,567 Kg";
+        QTest::newRow("LblAmt") << "LblAmt" << "12,345,678,901,234,567 원";
+    }
+    void totalsShowLongFiguresWhole()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        TestDatabase db;
+        kilogramsAtOneWon(db, "1234567890123456700", "12345678901234567");
+        auto w = page0(kMar1, QDate(2024, 4, 30));
+        w->resize(1280, 720);
+        w->show();
+        w->CmdQry_Click();
+        xovtest::ShootWidget(*w, QStringLiteral("labdiscount-long-figure-%1.png").arg(label));
+        auto* l = w->Page0->findChild<QLabel*>(label);
+        QVERIFY(l);
+        QCOMPARE(l->text(), text);
+        QCOMPARE(xovtest::LabelFaults(l).join(QLatin1Char('\n')), QString());
     }
 
     void detailOfADoubleClickedProduct()

@@ -4,7 +4,9 @@
 #include "productionrules.h"
 #include "protest.h"
 #include "sqlite_oracle.h"
+#include "screenshot.h"
 #include "testmain.h"
+#include "textfit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -172,6 +174,33 @@ private slots:
         QCOMPARE(p->LblTQ->text(), shown);
         QCOMPARE(p->LblTA->text(), shown);
         QVERIFY(db.msgs.boxes.isEmpty());
+    }
+
+    // The two totals show figures of 21 characters whole: the minus sign and every digit in the
+    // label's room, past nothing.
+    void totalsShowLongFiguresWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("LblTQ") << "LblTQ" << "-1,234,567,890,123.45";
+        QTest::newRow("LblTA") << "LblTA" << "-1,234,567,890,123.45";
+    }
+    void totalsShowLongFiguresWhole()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, figure);
+        TestDatabase db;
+        addLedger(db, "QZ10", "IC", "KG", -123456789012345LL, -123456789012345LL);
+        auto w = openPage1();
+        w->resize(1280, 720);
+        w->show();
+        w->CmdQry_Click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        xovtest::ShootWidget(*w, QStringLiteral("itemledger-long-figure-%1.png").arg(label));
+        auto* l = w->Page1->findChild<QLabel*>(label);
+        QVERIFY(l);
+        QCOMPARE(l->text(), figure);
+        QCOMPARE(xovtest::LabelFaults(l).join(QLatin1Char('\n')), QString());
     }
 
     void frameToggles()

@@ -3,7 +3,9 @@
 #include "page_orders.h"
 #include "protest.h"
 #include "sqlite_oracle.h"
+#include "screenshot.h"
 #include "testmain.h"
+#include "textfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,6 +122,33 @@ private slots:
         QCOMPARE(p->Msfg->SelectionMode(), flexSelectionByRow);
         p->ChkRow->setChecked(false);
         QCOMPARE(p->Msfg->SelectionMode(), flexSelectionFree);
+    }
+
+    // The kilogram total shows a figure of 20 characters whole: the minus sign and every digit in
+    // the label's room, past nothing (the label's own setText cut it at its right).
+    void weightShowsALongFigureWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LblWt") << "LblWt" << "실중량 합계 :  -123,456,789,012,345 KG";
+    }
+    void weightShowsALongFigureWhole()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        TestDatabase db;
+        names(db);
+        addLine(db, Line{.uom = QStringLiteral("KG"), .units = -123456789012345.0});
+        auto w = openPage0();
+        w->resize(1280, 720);
+        w->show();
+        w->CmdQry_Click();
+        QVERIFY(db.msgs.boxes.isEmpty());
+        xovtest::ShootWidget(*w, QStringLiteral("orders-long-figure-%1.png").arg(label));
+        auto* l = w->Page0->findChild<QLabel*>(label);
+        QVERIFY(l);
+        QCOMPARE(l->text(), text);
+        QCOMPARE(xovtest::LabelFaults(l).join(QLatin1Char('\n')), QString());
     }
 
     void noRows()

@@ -15,7 +15,7 @@ void Sale2Page::SumSelections(FlexGrid* grid)
         GridSelectionStart(*grid);
     });
     connect(grid, &FlexGrid::MouseUp, this, [this, grid] {
-        SetGrownText(Context().SelectionSumLabel(), FormatDecimal(GridSelectionSum(*grid), QStringLiteral("#,##0")));
+        SetGrownText(Context().SelectionSumLabel(), GridSelectionSumText(*grid));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "collectionsquery.h"
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridroutines.h"
 #include "messages.h"
@@ -156,6 +157,6 @@ void CollectionsPage::CmdSu_Click()
             MsgBox(QStringLiteral("정상처리되지 않은 수금등록내역이 존재합니다.\n반드시 재무팀에 연락해서 확인하시기 바랍니다."),
                    MsgButton::Ok);
     const collections::Totals t = collections::FillReceipts(*Msfg5, rs);
-    Lbl_CashT->setText(t.cash.format(QStringLiteral("#,##0")));
-    Lbl_CreditT->setText(t.credit.format(QStringLiteral("#,##0")));
+    SetFittedText(Lbl_CashT, t.cash.format(QStringLiteral("#,##0")));
+    SetFittedText(Lbl_CreditT, t.credit.format(QStringLiteral("#,##0")));
 }

@@ -253,13 +253,13 @@ void DailySalesPage::CboItem_Change()
         rs.move(0);
         // The price as a whole number, every digit of it.
         Decimal price;
-        LblDanga->setText(rs.decimalAt(0, rs.fieldIndex(QStringLiteral("danga")), &price) == Decimal::Read::Number
-                                  && price.roundTo(0)
-                              ? price.text()
-                              : QString());
+        SetFittedText(LblDanga, rs.decimalAt(0, rs.fieldIndex(QStringLiteral("danga")), &price) == Decimal::Read::Number
+                                    && price.roundTo(0)
+                                ? price.text()
+                                : QString());
         LblUnit->setText(rs.text(QStringLiteral("imuom1")).trimmed());
     } else {
-        LblDanga->setText(QStringLiteral("0"));
+        SetFittedText(LblDanga, QStringLiteral("0"));
         LblUnit->clear();
     }
 }
@@ -272,7 +272,7 @@ void DailySalesPage::TxtOrder_Change(int index)
     Decimal amount, price;
     if (Decimal::fromText(TxtOrder[OrderQuantity]->text(), &amount) == Decimal::Read::Number
         && Decimal::fromText(LblDanga->text(), &price) == Decimal::Read::Number && amount.multiply(price))
-        LblDAmt->setText(FormatDecimal(amount, QStringLiteral("#,##0")));
+        SetFittedText(LblDAmt, FormatDecimal(amount, QStringLiteral("#,##0")));
     else
         LblDAmt->clear();
 }

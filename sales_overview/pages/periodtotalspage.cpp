@@ -1,6 +1,7 @@
 #include "periodtotalspage.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
@@ -331,12 +332,12 @@ void PeriodTotalsPage::MsfgSdt_DblClick()
         return;
     const periodtotals::CreditLine c = periodtotals::ReadCreditLine(number.toLongLong(), cal);
     const QString n0 = QStringLiteral("#,##0");
-    LblMisu->setText(FormatDecimal(c.receivable, n0));
-    LblHando->setText(FormatDecimal(c.limit, n0));
+    SetFittedText(LblMisu, FormatDecimal(c.receivable, n0));
+    SetFittedText(LblHando, FormatDecimal(c.limit, n0));
     // What is left of the limit: the two figures as shown (to the won), exactly.
     Decimal left = c.limit, receivable = c.receivable;
     if (left.roundTo(0) && receivable.roundTo(0) && left.subtract(receivable))
-        LblJHando->setText(FormatDecimal(left, n0));
+        SetFittedText(LblJHando, FormatDecimal(left, n0));
     else
         LblJHando->clear();
 }

@@ -1,6 +1,7 @@
 #include "receivablespage.h"
 
 #include "connections.h"
+#include "controls.h"
 #include "flexgrid.h"
 #include "gridfill.h"
 #include "gridroutines.h"
@@ -262,20 +263,20 @@ void ReceivablesPage::CmdMisu_Click()
         bills.addField(rs, i, cols[3]);
     }
     const DisplayPattern pattern(kAmount);
-    LblJM->setText(opening.format(pattern));
-    LblDp->setText(sales.format(pattern));
-    LblDi->setText(receipts.format(pattern));
+    SetFittedText(LblJM, opening.format(pattern));
+    SetFittedText(LblDp, sales.format(pattern));
+    SetFittedText(LblDi, receipts.format(pattern));
     receivable = sales;
     receivable.add(opening);
     receivable.subtract(receipts);
-    LblHmisu->setText(receivable.format(pattern));
-    LblME->setText(bills.format(pattern));
+    SetFittedText(LblHmisu, receivable.format(pattern));
+    SetFittedText(LblME, bills.format(pattern));
     // The receivable with the open bills: the two figures as shown (to the won), added.
     FigureTotal withOpenBills = bills, shownReceivable = receivable;
     withOpenBills.roundTo(0);
     shownReceivable.roundTo(0);
     withOpenBills.add(shownReceivable);
-    LblMpe->setText(withOpenBills.format(pattern));
+    SetFittedText(LblMpe, withOpenBills.format(pattern));
 }
 
 void ReceivablesPage::Msfg6_Click()
@@ -339,7 +340,7 @@ void ReceivablesPage::Cmd60_Click()
         total.addText(amount(rs));
     }
     if (n > 0)
-        Lbl_dstot->setText(total.format(kAmount));
+        SetFittedText(Lbl_dstot, total.format(kAmount));
 }
 
 void ReceivablesPage::Cmd61_Click()

@@ -465,7 +465,7 @@ void SalesCollectionPage::CmdTot2_Click()
     if (!OpenQuery(salescollection::BalanceQuery(f, byCustomer), rs)) {
         // Nothing on that day: the totals are 0, not the last run's.
         for (QLabel* l : labels)
-            l->setText(QStringLiteral("0"));
+            SetFittedText(l, QStringLiteral("0"));
         return;
     }
     BusyCursor busy;
@@ -481,20 +481,23 @@ void SalesCollectionPage::CmdTot2_Click()
     GridFillOptions options;
     options.rowHeight = 300;
     const int n = FillGrid(*Msfg31, rs, columns, options);
-    // The three amounts added exactly; the turnover days (kricu) averaged, a measure.
+    // The three amounts added exactly; the turnover days (kricu) averaged exactly, rounded once
+    // as shown.
     FigureTotal sums[3];
-    double days = 0;
+    FigureTotal days;
     static const char* const fields[] = {"krstam", "krpaap", "krenbl"};
     const int dayCol = rs.fieldIndex(QStringLiteral("kricu"));
     for (int i = 0; i < n; ++i) {
         for (int k = 0; k < 3; ++k)
             sums[k].addField(rs, i, rs.fieldIndex(QString::fromLatin1(fields[k])));
-        days += rs.numberAt(i, dayCol);
+        days.addField(rs, i, dayCol);
     }
+    if (n > 0)
+        days.divide(Decimal::fromInteger(n));
     const DisplayPattern pattern(kLabel);
     for (int k = 0; k < 3; ++k)
-        labels[k]->setText(sums[k].format(pattern));
-    labels[3]->setText(pattern.format(days / n));
+        SetFittedText(labels[k], sums[k].format(pattern));
+    SetFittedText(labels[3], days.format(pattern));
 }
 
 void SalesCollectionPage::Cmd미수강제_Click()

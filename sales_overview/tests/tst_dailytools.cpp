@@ -6,7 +6,9 @@
 #include "flexgrid.h"
 #include "sale2filterbar.h"
 #include "salesrows.h"
+#include "screenshot.h"
 #include "testmain.h"
+#include "textfit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -321,6 +323,38 @@ private slots:
         x.page->Command1_Click();
         QCOMPARE(g.Rows(), 3);
         QCOMPARE(db.msgs.texts(), QStringList{});
+    }
+
+    // The order pad's amount shows a figure of 20 characters whole: the minus sign and every
+    // digit in the label's room, past nothing.
+    void orderPadShowsALongAmountWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("LblDAmt") << "LblDAmt" << "-13419216197" << "-123,456,789,012,400";
+    }
+    void orderPadShowsALongAmountWhole()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, quantity);
+        QFETCH(QString, figure);
+        TestDatabase db;
+        padPrices(db);
+        Window x;
+        x.w->resize(1280, 720);
+        x.w->show();
+        DailySalesPage* p = x.page;
+        p->CmdOrder_Click();
+        p->CboCustOrder->setEditText("30012");
+        p->CboItem->setCurrentIndex(0);
+        QCOMPARE(p->LblDanga->text(), QStringLiteral("9200"));
+        p->TxtOrder[DailySalesPage::OrderQuantity]->setText(quantity);
+        xovtest::ShootWidget(*x.w, QStringLiteral("orderpad-long-figure-%1.png").arg(label));
+        auto* l = p->findChild<QLabel*>(label);
+        QVERIFY(l);
+        QCOMPARE(l->text(), figure);
+        QCOMPARE(xovtest::LabelFaults(l).join(QLatin1Char('\n')), QString());
     }
 
     // The order pad: the items of a typed customer, the price, the amount.

@@ -7,7 +7,9 @@
 #include "salesrows.h"
 #include "sale2filterbar.h"
 #include "sqlite_oracle.h"
+#include "screenshot.h"
 #include "testmain.h"
+#include "textfit.h"
 #include "workbook.h"
 
 #include <QCheckBox>
@@ -368,6 +370,44 @@ private slots:
         s->setTextMatrix(1, PeriodCustomerColumn::Customer, QStringLiteral("3001"));
         DoubleClickCell(*s, 1, 2);
         QCOMPARE(x.page->LblHando->text() + x.page->LblJHando->text(), QString());
+    }
+
+    // The credit line shows figures of 20 characters whole: the minus sign and every digit in the
+    // label's room, past nothing.
+    void creditLineShowsLongFiguresWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("LblMisu") << "LblMisu" << "-123,456,789,012,345";
+        QTest::newRow("LblHando") << "LblHando" << "-246,913,578,024,690";
+        QTest::newRow("LblJHando") << "LblJHando" << "-123,456,789,012,345";
+    }
+    void creditLineShowsLongFiguresWhole()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, figure);
+        TestDatabase db;
+        customers(db);
+        // Last month's closing, this month's sale and its receipt: the receivable the closing.
+        const QDate may(2024, 5, 3);
+        AddBalance(db, BalanceRow{.day = QDate(2024, 4, 30), .balance = -123456789012345LL});
+        AddOrderLine(db, OrderLine{.doco = 1, .day = may, .amount = 100000, .tax = "  "});
+        AddReceipt(db, Receipt{.day = may, .amount = 100000});
+        db.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL) values (30012,'00000',-246913578024690)");
+        Window x;
+        x.w->resize(1280, 720);
+        x.w->show();
+        x.w->Filters->DTPicker1->setDate(may);
+        x.w->Filters->DTPicker2->setDate(may);
+        x.page->CmdS_Click();
+        DoubleClickCell(*x.page->Msfg1, 1, 2);
+        DoubleClickCell(*x.page->MsfgSdt, 1, 2);
+        QCOMPARE(db.msgs.texts(), QStringList());
+        xovtest::ShootWidget(*x.w, QStringLiteral("periodtotals-long-figure-%1.png").arg(label));
+        auto* l = x.page->findChild<QLabel*>(label);
+        QVERIFY(l);
+        QCOMPARE(l->text(), figure);
+        QCOMPARE(xovtest::LabelFaults(l).join(QLatin1Char('\n')), QString());
     }
 
     // Header sorts of the first three columns only; the export writes every column.

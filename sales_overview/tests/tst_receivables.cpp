@@ -7,7 +7,9 @@
 #include "salesrows.h"
 #include "sale2filterbar.h"
 #include "sqlite_oracle.h"
+#include "screenshot.h"
 #include "testmain.h"
+#include "textfit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -455,6 +457,56 @@ private slots:
         x.page->CmdExit1_Click();
         QVERIFY(x.page->Fme60->isHidden());
         QCOMPARE(db.msgs.texts(), QStringList{});
+    }
+
+    // Every total of the page shows a figure of 20 characters whole: its minus sign and every
+    // digit, in the label's room, inside the page (a figure set by the label's own setText was cut
+    // at its left, the sign and the leading digits gone).
+    void totalsShowLongFiguresWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("figure");
+        const QString b = QStringLiteral("-123,456,789,012,345");
+        QTest::newRow("LblJM") << "LblJM" << b;
+        QTest::newRow("LblDp") << "LblDp" << b;
+        QTest::newRow("LblDi") << "LblDi" << b;
+        QTest::newRow("LblHmisu") << "LblHmisu" << b;
+        QTest::newRow("LblME") << "LblME" << b;
+        QTest::newRow("LblMpe") << "LblMpe" << "-246,913,578,024,690";
+        // Bad debts are written as digits alone (15 at most): two of the largest.
+        QTest::newRow("Lbl_dstot") << "Lbl_dstot" << "1,999,999,999,999,998";
+    }
+    void totalsShowLongFiguresWhole()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, figure);
+        const qint64 b = -123456789012345LL;
+        TestDatabase db;
+        AddStore(db, "11000", "본사영업");
+        customer(db, 30012, "은빛농장");
+        // Opening b; sales b (no tax), receipts b: the receivable b; an open bill of b.
+        AddBalance(db, BalanceRow{.day = kLastMonthEnd, .balance = b});
+        AddOrderLine(db, OrderLine{.doco = 1, .day = QDate(2024, 5, 3), .amount = b, .tax = "  "});
+        AddReceipt(db, Receipt{.day = QDate(2024, 5, 10), .amount = b});
+        AddReceipt(db, Receipt{.day = QDate(2024, 3, 5), .amount = b, .bill = true, .state = "3"});
+        for (int k = 0; k < 2; ++k)
+            db.exec(Db::Erp,
+                    "insert into proddta.f0150 (MAAN8,MAOSTP,MARMK,MABEFD,MAUSER,MAUPMJ,MAUPMT) values (30012,'K5 ','999999999999999',?,'KIMJH',?,90507)",
+                    {Jd(QDate(2024, 5, 2)), Jd(QDate(2024, 5, 3))});
+        Window x;
+        x.w->resize(1280, 720);
+        x.w->show();
+        x.page->CmdMisu_Click();
+        if (label == u"Lbl_dstot")
+            x.page->Cmd60_Click();
+        QCOMPARE(db.msgs.texts(), QStringList());
+        xovtest::ShootWidget(*x.w, QStringLiteral("receivables-long-figure-%1.png").arg(label));
+        auto* l = x.page->findChild<QLabel*>(label);
+        QVERIFY(l);
+        QCOMPARE(l->text(), figure);
+        // (The page's design puts the totals' row a pixel into their captions' and the note's: that
+        // is no cut.)
+        QCOMPARE(xovtest::LabelTextCut(l).join(QLatin1Char('\n')), QString());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "salescollectionpage.h"
 #include "salescollectionquery.h"
 #include "sqlite_oracle.h"
+#include "numberformat.h"
 #include "testmain.h"
 #include "screenshot.h"
 #include "textfit.h"
@@ -67,14 +68,15 @@ struct Balance {
     qint64 balance = 500000;
     QString store = QStringLiteral("11000");
     qint64 sales = 110000;
+    QString turnover = QStringLiteral("45");   // days
 };
 
 void addBalance(TestDatabase& db, const Balance& b)
 {
     db.exec(Db::Erp,
             "insert into proddta.f58k4252 (KRDGJ,KRMCU,KRAN8,KRAG,KRATXA,KRATXN,KRSTAM,KRPAAP,KRENBL,KRICU) "
-            "values (?,?,?,?,?,?,30000,1000,?,45)",
-            {jd(kDay.addDays(b.days)), Unit12(b.store), b.an8, b.sales, b.cash, b.bills, b.balance});
+            "values (?,?,?,?,?,?,30000,1000,?,?)",
+            {jd(kDay.addDays(b.days)), Unit12(b.store), b.an8, b.sales, b.cash, b.bills, b.balance, ExactNumberValue(b.turnover)});
 }
 
 void customers(TestDatabase& db)
@@ -333,14 +335,20 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("balances");
         QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("turnover");   // the turnover days of the three rows
+        const QStringList days{"45", "45", "45"};
         QTest::newRow("customers") << true << 400000LL << QStringList{"은빛농장 ", "은빛목장 ", "솔밭축산 "}
-                                   << QStringList{"400,000", "0", "0"} << QStringList{"90,000", "3,000", "400,000", "45"};
+                                   << QStringList{"400,000", "0", "0"} << QStringList{"90,000", "3,000", "400,000", "45"} << days;
         QTest::newRow("stores") << false << 400000LL << QStringList{"", ""} << QStringList{"400,000"}
-                                << QStringList{"30,000", "1,000", "400,000", "45"};
+                                << QStringList{"30,000", "1,000", "400,000", "45"} << days;
         // A balance past what a double holds, every digit in its cell and the total.
         QTest::newRow("17 digits") << true << 12345678901234567LL << QStringList{"은빛농장 ", "은빛목장 ", "솔밭축산 "}
                                    << QStringList{"12,345,678,901,234,567", "0", "0"}
-                                   << QStringList{"90,000", "3,000", "12,345,678,901,234,567", "45"};
+                                   << QStringList{"90,000", "3,000", "12,345,678,901,234,567", "45"} << days;
+        // Days with decimals averaged exactly: 1.5 / 3 is 0.5, shown 1 (through doubles 0.49999999999999994, shown 0).
+        QTest::newRow("turnover days with decimals") << true << 400000LL << QStringList{"은빛농장 ", "은빛목장 ", "솔밭축산 "}
+                                                     << QStringList{"400,000", "0", "0"} << QStringList{"90,000", "3,000", "400,000", "1"}
+                                                     << QStringList{"0.6", "0.7", "0.2"};
     }
     void balances()
     {
@@ -349,13 +357,14 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QStringList, balances);
         QFETCH(QStringList, labels);
+        QFETCH(QStringList, turnover);
         TestDatabase db;
         customers(db);
         // 30012: its latest row before the start of the range; a later row after the end.
-        addBalance(db, Balance{.days = -30, .balance = balance});
+        addBalance(db, Balance{.days = -30, .balance = balance, .turnover = turnover[0]});
         addBalance(db, Balance{.days = 1, .balance = 999999});
-        addBalance(db, Balance{.an8 = 30014, .days = -3, .balance = 0});
-        addBalance(db, Balance{.an8 = 30013, .days = -2, .balance = 0, .store = QStringLiteral("14220")});
+        addBalance(db, Balance{.an8 = 30014, .days = -3, .balance = 0, .turnover = turnover[1]});
+        addBalance(db, Balance{.an8 = 30013, .days = -2, .balance = 0, .store = QStringLiteral("14220"), .turnover = turnover[2]});
         Window x;
         x.page->CmdTot1_Click();
         QVERIFY(!x.page->FmeJan->isHidden());

@@ -802,6 +802,60 @@ private slots:
         QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
     }
 
+    // Each column of a batch's detail shows what the list shows in the column of the same name
+    // (the account after a blank), a column that is no longer there failing by its name.
+    void batchColumnsShowTheListsColumns_data()
+    {
+        QTest::addColumn<int>("batchCol");
+        QTest::addColumn<int>("listCol");
+        QTest::addColumn<QString>("document");   // a line of batch 88001 with a value there
+        const auto row = [](const char* name, int batchCol, int listCol, const char* doc) {
+            QTest::newRow(name) << batchCol << listCol << QString::fromLatin1(doc);
+        };
+        row("Day", BatchColumn::Day, LedgerColumn::Day, "8");
+        row("DocType", BatchColumn::DocType, LedgerColumn::DocType, "2");
+        row("Posted", BatchColumn::Posted, LedgerColumn::Posted, "1");
+        row("Batch", BatchColumn::Batch, LedgerColumn::Batch, "1");
+        row("Document", BatchColumn::Document, LedgerColumn::Document, "8");
+        row("BatchType", BatchColumn::BatchType, LedgerColumn::BatchType, "8");
+        row("Account", BatchColumn::Account, LedgerColumn::Account, "1");
+        row("AccountName", BatchColumn::AccountName, LedgerColumn::AccountName, "1");
+        row("Reversal", BatchColumn::Reversal, LedgerColumn::Reversal, "8");
+        row("Debit", BatchColumn::Debit, LedgerColumn::Debit, "1");
+        row("Credit", BatchColumn::Credit, LedgerColumn::Credit, "2");
+        row("Remark", BatchColumn::Remark, LedgerColumn::Remark, "2");
+        row("Explanation", BatchColumn::Explanation, LedgerColumn::Explanation, "1");
+        row("Subledger", BatchColumn::Subledger, LedgerColumn::Subledger, "8");
+        row("Units", BatchColumn::Units, LedgerColumn::Units, "8");
+        row("PurchaseOrder", BatchColumn::PurchaseOrder, LedgerColumn::PurchaseOrder, "8");
+        row("OrderType", BatchColumn::OrderType, LedgerColumn::OrderType, "8");
+        row("Asset", BatchColumn::Asset, LedgerColumn::Asset, "8");
+    }
+    void batchColumnsShowTheListsColumns()
+    {
+        QFETCH(int, batchCol);
+        QFETCH(int, listCol);
+        QFETCH(QString, document);
+        TestDatabase db;
+        insertCases(db);
+        db.exec(Db::Erp, "update proddta.f0911 set glasid = 'A-100', glre = 'V', glu = 15 where gldoc = 8");
+        auto w = OpenTreasury();
+        setPeriod(*w, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        w->CmdQry->click();
+        FlexGrid& list = *w->Page0->Msfg;
+        const int line = RowOf(list, LedgerColumn::Document, document);
+        QVERIFY(line > 0);
+        list.setRow(line);
+        emit list.DblClick();
+        const FlexGrid& detail = *w->Page0->MsfgDt;
+        const int batchLine = RowOf(detail, BatchColumn::Document, document);
+        QVERIFY(batchLine > 0);
+        const QString shown = list.TextMatrix(line, listCol);
+        QVERIFY2(!shown.trimmed().isEmpty(), "the list shows nothing there");
+        QCOMPARE(detail.TextMatrix(batchLine, batchCol), batchCol == BatchColumn::Account ? QLatin1Char(' ') + shown : shown);
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+    }
+
     // The batch detail leaves out lines not posted through the alternate path while 대체전기 is ticked.
     void batchAlternatePosting()
     {

@@ -211,7 +211,8 @@ private slots:
         AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
         auto w = openList();
         QVERIFY(w);
-        const QTime before = QTime::currentTime();
+        // The PC's clock a second before midnight: the page stamps the time it reads there.
+        w->Page0->SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59)); });
         PageReceipts* p = openEntry(w.get(), "4521");
         QVERIFY(p->Fme0->isVisible());
         QCOMPARE(p->Fme0->title(), QStringLiteral("구매입고차량 등록"));
@@ -225,9 +226,7 @@ private slots:
         QCOMPARE(p->Txt0[ReceiptInvoice]->text(), QString());
         QCOMPARE(p->Combo3->currentText(), QString());
         // The receipt time is the PC's time of the opening, with its seconds.
-        const QTime shown = QTime::fromString(p->Txt0[ReceiptReceivedAt]->text(), QStringLiteral("hh:mm:ss"));
-        QVERIFY2(shown.isValid(), qPrintable(p->Txt0[ReceiptReceivedAt]->text()));
-        QVERIFY(qAbs(before.secsTo(shown)) <= 2);
+        QCOMPARE(p->Txt0[ReceiptReceivedAt]->text(), QStringLiteral("23:59:59"));
         QVERIFY(db.msgs.boxes.isEmpty());
 
         p->Cmd0Ex_Click();

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -404,17 +403,16 @@ private slots:
                 row = r;
         QVERIFY(row > 0);
         g->setRow(row);
-        const QTime before = QTime::currentTime();
+        w->Page0->SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(23, 59, 30)); });
         w->Page0->Cmd00_Click();
-        const QTime after = QTime::currentTime();
         QVERIFY(db.msgs.boxes.isEmpty());
         const QStringList rows = db.rows(Db::Plant, "select carcode,intime,nvl(outtime,'-') from truckschedule where jobdate = ? "
                                                   "order by carcode,intime",
                                          {kDay});
         QCOMPARE(rows.size(), 3);
         const QString out = rows[0].section('|', 2);
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(out).hasMatch(), qPrintable(out));
-        QVERIFY(out == before.toString("hh:mm") || out == after.toString("hh:mm"));
+        // The PC's time of the click, to the minute.
+        QCOMPARE(out, QStringLiteral("23:59"));
         QCOMPARE(rows[1], QStringLiteral("4521|15:40|-"));
         QCOMPARE(rows[2], QStringLiteral("7788|09:12|-"));
         QCOMPARE(db.rows(Db::Plant, "select carcode,intime,nvl(outtime,'-') from truckschedule where jobdate = '2024/03/04'"),

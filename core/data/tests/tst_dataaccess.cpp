@@ -788,6 +788,71 @@ private slots:
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.code").toInt(), 1);
     }
 
+    // The connection lost after a save's statements ran and before its commit: the save is
+    // reported as not done (the lost-connection box alone, no rows claimed), nothing of it is
+    // written, and done again it writes.
+    void connectionLostBeforeTheCommit_data()
+    {
+        QTest::addColumn<bool>("plant");
+        QTest::newRow("main") << false;
+        QTest::newRow("plant") << true;
+    }
+    void connectionLostBeforeTheCommit()
+    {
+        QFETCH(bool, plant);
+        TestDatabase db;
+        const Db which = plant ? Db::Plant : Db::Erp;
+        const SqlBuilder first = plant ? "insert into customer (custcode,custname) values ('C1','가나농장')"
+                                       : "insert into tesmar.code (분류,코드,설명) values ('01','01','x')";
+        const SqlBuilder second = plant ? "insert into customer (custcode,custname) values ('C2','다라농장')"
+                                        : "insert into tesmar.code (분류,코드,설명) values ('01','02','y')";
+        const char* const count = plant ? "select count(*) from customer" : "select count(*) from tesmar.code";
+        bool drop = true;
+        int rows = -1;
+        const auto save = [&] {
+            return RunOwnWriteBody(
+                QStringLiteral("test"), QStringLiteral("저장하지 못했습니다."),
+                [&](OwnWrite& w) {
+                    if (!w.execute(first) || !w.execute(second))
+                        return false;
+                    if (drop)
+                        (plant ? gConPlant : gConErp)->simulateDrop();
+                    return true;
+                },
+                {.db = which}, nullptr, &rows);
+        };
+        const OwnWriteOutcome lost = save();
+        QCOMPARE(lost.kind, OwnWriteOutcome::Failed);
+        QVERIFY(lost.error.lost);
+        QCOMPARE(lost.rows, 0);
+        QCOMPARE(rows, 0);
+        QCOMPARE(db.msgs.texts(), QStringList{LostConnectionText()});
+        QVERIFY(!AnyWriteOpen());
+        QCOMPARE(db.scalar(which, count).toInt(), 0);
+        // Opened again: the same save writes both rows.
+        db.msgs.clear();
+        drop = false;
+        const OwnWriteOutcome done = save();
+        QCOMPARE(done.kind, OwnWriteOutcome::Done);
+        QCOMPARE(done.rows, 2);
+        QVERIFY(db.msgs.boxes.isEmpty());
+        QCOMPARE(db.scalar(which, count).toInt(), 2);
+    }
+
+    // The same on a transaction of its own: its commit fails as lost and nothing is written.
+    void transactionLostBeforeItsCommit()
+    {
+        TestDatabase db;
+        {
+            Transaction t(Db::Erp, "test");
+            QVERIFY(t.execute("insert into tesmar.code (분류,코드,설명) values ('01','01','x')"));
+            gConErp->simulateDrop();
+            QVERIFY(!t.commit());
+        }
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.code").toInt(), 0);
+        QVERIFY(!AnyWriteOpen());
+    }
+
     void failedLookupStopsTheWrite()
     {
         TestDatabase db;

@@ -17,6 +17,9 @@
 
 #include <sqlite3.h>
 #include <QTest>
+
+#include <functional>
+#include <string_view>
 #include <sqlite3.h>
 
 namespace {
@@ -1904,6 +1907,52 @@ private slots:
         QCOMPARE(rs.text(0), con->profile().isOdbc() && !standIn.isEmpty() ? standIn : onEngine);
     }
 
+    // A number of 39 or 40 significant figures, as the server's driver hands it over, is read to
+    // 38 as the engine rounds the same number (half away from zero, a carry into a new digit
+    // included): the same text, the same figure.
+    void longNumberTextsRoundAsTheEngine_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("standIn");   // through the SQLite ODBC stand-in, where it differs
+        QTest::newRow("39 figures, a half") << "1234567890123456789012345678901234567.85" << "1234567890123456789012345678901234567.9"
+                                            << "";
+        QTest::newRow("39 figures, less a half") << "-1234567890123456789012345678901234567.85"
+                                                  << "-1234567890123456789012345678901234567.9" << "";
+        QTest::newRow("39 figures of a fraction") << ".123456789012345678901234567890123456785" << "0.12345678901234567890123456789012345679"
+                                                  << "";
+        QTest::newRow("40 figures, below a half") << "12345678901234567890123456789012345678.49" << "12345678901234567890123456789012345678"
+                                                  << "";
+        QTest::newRow("40 figures, past a half") << "1.234567890123456789012345678901234567851" << "1.2345678901234567890123456789012345679"
+                                                 << "";
+        QTest::newRow("40 figures after zeros") << "-.001234567890123456789012345678901234567549"
+                                                << "-0.0012345678901234567890123456789012345675" << "";
+        QTest::newRow("40 figures carried into the whole") << "-9.999999999999999999999999999999999999950" << "-10" << "";
+        // 10^38 is no figure of 38 digits: its text, as the engine keeps it (the stand-in hands it
+        // over as its double's text).
+        QTest::newRow("39 figures carried into a 39th digit") << "99999999999999999999999999999999999999.5"
+                                                               << "100000000000000000000000000000000000000" << "1.0e+38";
+    }
+    void longNumberTextsRoundAsTheEngine()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, shown);
+        QFETCH(QString, standIn);
+        RecordSet fromServer;
+        fromServer.reset({QStringLiteral("V")});
+        fromServer.appendNumberText(server);
+        fromServer.finishRows();
+        QCOMPARE(fromServer.text(0), shown);
+        Decimal read, expected;
+        QCOMPARE(fromServer.decimalAt(0, 0, &read), Decimal::fromText(shown, &expected));
+        QCOMPARE(read.text(), expected.text());
+        // The engine rounds the same number to the same text.
+        RecordSet engine;
+        DbError e;
+        QVERIFY2(con->query(QStringLiteral("select ") + server + QStringLiteral(" v from dual"), {}, engine, &e), qPrintable(e.description));
+        QCOMPARE(engine.text(0), con->profile().isOdbc() && !standIn.isEmpty() ? standIn : shown);
+    }
+
     // A text where the server needs a number converts or fails with ORA-01722, never gives NULL.
     void textWhereANumberIsNeeded_data()
     {
@@ -2778,6 +2827,75 @@ private slots:
     }
 
     void longStatementsAnswer() { checkAnswer(); }
+
+    // Every other form of chain the engine reads: set operators, joins, the whens of a case and
+    // subqueries side by side. Each answers at a length SQLite holds; past the height the engine
+    // reads (or the tables SQLite joins), it is refused by name, never answered and never
+    // ending the program. The whens of a case are one node: they answer at any length.
+    void chainsOfEveryFormAnswerOrAreRefused_data()
+    {
+        answerColumns();
+        const auto chain = [](const QString& first, const std::function<QString(int)>& next, int terms) {
+            QString s = first;
+            for (int k = 1; k < terms; ++k)
+                s += next(k);
+            return s;
+        };
+        const auto row = [](const QString& name, const QString& sql, const QString& oracle) {
+            QTest::newRow(qPrintable(name)) << sql << QStringList() << oracle;
+        };
+        const QString tooDeep = QStringLiteral("fails: not supported by the embedded engine: a statement nested too deeply");
+        const QString notSupported = QStringLiteral("fails: not supported by the embedded engine");
+        const QString one = QStringLiteral("select 1 x from dual");
+        for (const auto& [op, answer] : {std::pair{"union all", "100"}, {"union", "1"}, {"minus", "0"}, {"intersect", "1"}}) {
+            const QString word = QString::fromLatin1(op);
+            const auto next = [&](int) { return QLatin1Char(' ') + word + QLatin1Char(' ') + one; };
+            row(QStringLiteral("%1 of 100 queries").arg(word),
+                QStringLiteral("select count(*) from (") + chain(one, next, 100) + QLatin1Char(')'), QString::fromLatin1(answer));
+            for (int terms : {1000, 100000})
+                row(QStringLiteral("%1 of %2 queries").arg(word).arg(terms), chain(one, next, terms), tooDeep);
+        }
+        const QString from = QStringLiteral("select count(*) from dual d0");
+        const auto join = [](int k) { return QStringLiteral(" join dual d%1 on d%1.dummy = d0.dummy").arg(k); };
+        const auto leftJoin = [](int k) { return QStringLiteral(" left join dual d%1 on d%1.dummy = d0.dummy").arg(k); };
+        const auto comma = [](int k) { return QStringLiteral(", dual d%1").arg(k); };
+        for (const auto& [name, next] : {std::pair<const char*, std::function<QString(int)>>{"joins", join}, {"left joins", leftJoin},
+                                         {"tables of the from list", comma}}) {
+            row(QStringLiteral("%1 of 64 tables").arg(QString::fromLatin1(name)), chain(from, next, 64), QStringLiteral("1"));
+            // SQLite joins 64 tables at most.
+            row(QStringLiteral("%1 of 65 tables").arg(QString::fromLatin1(name)), chain(from, next, 65), notSupported);
+            row(QStringLiteral("%1 of 1000 tables").arg(QString::fromLatin1(name)), chain(from, next, 1000),
+                name == std::string_view("tables of the from list") ? notSupported : tooDeep);
+        }
+        for (int whens : {100, 10000}) {
+            row(QStringLiteral("case of %1 whens").arg(whens),
+                chain(QStringLiteral("select case when 1 = 0 then 0"), [](int k) { return QStringLiteral(" when 1 = 0 then %1").arg(k); }, whens)
+                    + QStringLiteral(" else -1 end from dual"),
+                QStringLiteral("-1"));
+            row(QStringLiteral("simple case of %1 whens").arg(whens),
+                chain(QStringLiteral("select case 1 when 0 then 0"), [](int k) { return QStringLiteral(" when 0 then %1").arg(k); }, whens)
+                    + QStringLiteral(" else -1 end from dual"),
+                QStringLiteral("-1"));
+        }
+        const QString subquery = QStringLiteral("(select 1 from dual)");
+        const auto added = [&](int) { return QStringLiteral(" + ") + subquery; };
+        row(QStringLiteral("100 subqueries added"), QStringLiteral("select ") + chain(subquery, added, 100) + QStringLiteral(" from dual"),
+            QStringLiteral("100"));
+        for (int terms : {1000, 100000})
+            row(QStringLiteral("%1 subqueries added").arg(terms),
+                QStringLiteral("select ") + chain(subquery, added, terms) + QStringLiteral(" from dual"), tooDeep);
+        const QString exists = QStringLiteral("exists (select 1 from dual)");
+        row(QStringLiteral("100 subqueries of exists"),
+            QStringLiteral("select count(*) from dual where ") + chain(exists, [&](int) { return QStringLiteral(" and ") + exists; }, 100),
+            QStringLiteral("1"));
+        for (const char* op : {"-", "/"})
+            row(QStringLiteral("%1 of 100,000 terms").arg(QString::fromLatin1(op)),
+                QStringLiteral("select ") + chain(QStringLiteral("1"), [&](int) { return QStringLiteral(" %1 1").arg(QString::fromLatin1(op)); }, 100000)
+                    + QStringLiteral(" from dual"),
+                tooDeep);
+    }
+
+    void chainsOfEveryFormAnswerOrAreRefused() { checkAnswer(); }
 
     // Names, placeholders and kinds of values as the server reads them.
     void namesAndKindsAnswer_data()
