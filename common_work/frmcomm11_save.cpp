@@ -241,7 +241,10 @@ void FrmComm11::saveOuting()
                 refusal = QStringLiteral("수정할 항목이 없습니다.");
         }
         return ok;
-    }, QStringLiteral("저장할 수 없습니다."));
+    }, // No row changed: another employee's outing, or one removed or changed meanwhile.
+       QStringLiteral("저장할 수 없습니다.\n") + (!IsGeneralAffairsOrIt(gDeptName) && m_textTag[OutingEmpNo].trimmed() != EmpNoOf(gUserId)
+                                                  ? QStringLiteral("본인의 외출만 수정할 수 있습니다.")
+                                                  : NoRowChangedText()));
     if (!saved)
         return;
     LblPk->setText(QStringLiteral("i"));

@@ -5,6 +5,8 @@
 #include "rightslists.h"
 #include "servercalendar.h"
 
+#include <algorithm>
+
 bool HasHrAccess(const QString& deptName, const QString& etc1)
 {
     return deptName == QStringLiteral("총무") || deptName == QStringLiteral("전산") || deptName == QStringLiteral("임원")
@@ -349,6 +351,13 @@ SqlBuilder CardListStatement(bool visitorsOnly, const QString& name)
     else if (!name.isEmpty())
         q.line(QStringLiteral("where 이름 like ") + q.like(name));
     return q;
+}
+
+bool IsCardHolderNumber(const QString& text)
+{
+    return text.size() == 5 && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+               return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+           });
 }
 
 SqlBuilder CardSaveStatement(const MealCardEdit& e, const QString& user, const QString& ip)

@@ -137,6 +137,9 @@ enum : int {
     CardNo = 1, DeptNo = 2, DeptName = 3, Position = 4, EmployeeNo = 5, CardKind = 6, Name = 7, InUse = 8, PayClass = 9
 };
 }
+// Whether a card holder's number has the form of one: five characters, digits or capital letters
+// (an employee's number, or a visitor or access card's own code such as V4701).
+bool IsCardHolderNumber(const QString& text);
 // The save of one card's holder, department name, position, in-use flag and pay-day class,
 // stamped with the user, the PC's address and the server's time.
 struct MealCardEdit {

@@ -303,6 +303,7 @@ void HrMealsPage::Msfg31_DblClick()
     Txt부서->setText(cell(3));
     Txt직위->setText(cell(4));
     Txt사번->setText(cell(5));
+    m_loadedHolder = Txt사번->text();
     Txt이름->setText(cell(7));
     (cell(8) == QStringLiteral("O") ? Opt사용[InUse] : Opt사용[NotInUse])->setChecked(true);
     // A class other than 1 to 3 chooses no option; the save then keeps it.
@@ -319,15 +320,22 @@ void HrMealsPage::Msfg31_DblClick()
 
 void HrMealsPage::Cmd32_Click()
 {
-    if (Txt사번->text().trimmed().isEmpty()) {
+    const QString holder = Txt사번->text().trimmed();
+    if (holder.isEmpty()) {
         MsgBox(QStringLiteral("사번이 있어야 합니다."));
+        return;
+    }
+    // A typed number has the form of one; the card's own number, as loaded, stays as it is.
+    if (holder != m_loadedHolder && !IsCardHolderNumber(holder)) {
+        MsgBox(QStringLiteral("사번 칸에는 숫자나 영문 대문자 5자리를 입력하세요."));
+        Txt사번->setFocus();
         return;
     }
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
         return;
     MealCardEdit e;
     e.card = Lbl카드->text().trimmed();
-    e.emp = Txt사번->text().trimmed();
+    e.emp = holder;
     e.deptName = Txt부서->text().trimmed();
     e.name = Txt이름->text().trimmed();
     e.position = Txt직위->text().trimmed();
@@ -340,7 +348,7 @@ void HrMealsPage::Cmd32_Click()
                                               QueryFailureBoxOptions(Db::Erp));
     if (!saved)
         return;
-    // The card was removed meanwhile: nothing was saved.
-    MsgBox(saved.rows > 0 ? QStringLiteral("수정되었습니다.") : QStringLiteral("저장오류 발생!!!"));
+    // The card was removed meanwhile: nothing was saved, and the box says so.
+    MsgBox(saved.rows > 0 ? QStringLiteral("수정되었습니다.") : QStringLiteral("저장오류 발생!!!\n") + NoRowChangedText());
     Cmd31_Click();
 }

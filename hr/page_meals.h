@@ -78,4 +78,5 @@ private:
     // The pay-day class of the card loaded ("0" when it had none), written back when no class
     // option is chosen.
     QString m_loadedClass;
+    QString m_loadedHolder;   // the 사번 of the card loaded, as it stood
 };

@@ -29,8 +29,6 @@
 #include <QTimer>
 
 namespace {
-const QString kSaveError = QStringLiteral("저장오류 발생!!!");
-
 // The controls' place: the dialog is drawn in twips, the fields in two columns of the tab.
 constexpr int kDialogWidth = 9600;
 constexpr int kDialogHeight = 9900;
@@ -267,7 +265,8 @@ bool FrmIT11::readEntry(ComputerEntry* e)
     trimmedInto(Txt01[OfficeNo]);
 
     if (!OfficeNumberText(Txt01[OfficeNo]->text(), &e->officeNo)) {
-        MsgBox(QStringLiteral("숫자를 입력하세요."));
+        MsgBox(QStringLiteral("OFFICE 번호 칸에는 숫자 3자리까지 입력하세요."));
+        Txt01[OfficeNo]->setFocus();
         return false;
     }
     if (!ScrapDateText(Txt01[Scrapped]->text(), &e->scrapped)) {
@@ -278,8 +277,10 @@ bool FrmIT11::readEntry(ComputerEntry* e)
     if (const QString price = Txt01[Price]->text(); !price.trimmed().isEmpty()) {
         const AmountRead read = ReadAmount(price, {QStringLiteral("tesmar.com"), QStringLiteral("구입시가격")},
                                            QStringLiteral("구입가격"), &e->price);
-        if (read == AmountRead::NotNumber)
-            MsgBox(kSaveError);
+        if (read == AmountRead::NotNumber) {
+            MsgBox(NotNumberText(QStringLiteral("구입가격")));
+            Txt01[Price]->setFocus();
+        }
         if (read != AmountRead::Read)
             return false;
     }

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace {
 constexpr int kDialogWidth = 6300;
 constexpr int kDialogHeight = 8100;
@@ -190,14 +192,17 @@ bool FrmIT21::readEntry(SoftwareEntry* e)
     for (QComboBox* c : Combo01)
         c->setCurrentText(c->currentText().trimmed());
     // Quantity and price are numbers (the price may be empty), checked before any write and
-    // written exactly, every digit.
+    // written exactly, every digit; a box that holds none is named. The quantity is a count of
+    // licences, never below 0.
     const QString priceText = Txt01[Price]->text();
-    if (!ReadsAsNumber(Txt01[Count]->text()) || (!priceText.isEmpty() && !ReadsAsNumber(priceText))) {
-        MsgBox(QStringLiteral("저장오류 발생!!!"));
-        return false;
-    }
-    if (ReadAmount(Txt01[Count]->text(), {QStringLiteral("tesmar.sw"), QStringLiteral("보유수량")}, QStringLiteral("보유수량"),
-                   &e->quantity)
+    for (const auto& [box, caption] : {std::pair<int, const char*>{Count, "보유수량"}, {Price, "구입가격"}})
+        if (!ReadsAsNumber(Txt01[box]->text()) && (box == Count || !priceText.isEmpty())) {
+            MsgBox(NotNumberText(QString::fromUtf8(caption)));
+            Txt01[box]->setFocus();
+            return false;
+        }
+    if (ReadAmount(Txt01[Count]->text(), {QStringLiteral("tesmar.sw"), QStringLiteral("보유수량"), AmountKind::NotNegative},
+                   QStringLiteral("보유수량"), &e->quantity)
         != AmountRead::Read)
         return false;
     e->price = QVariant();

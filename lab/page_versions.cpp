@@ -212,13 +212,17 @@ void PageVersions::Cmd32_Click()
         MsgBox(QStringLiteral("숫자를 입력하세요"));
         return;
     }
+    const QString product = ProductOfEntry(Combo30->currentText());
+    const QString formCode = Combo31->currentText();
+    if (product.trimmed().isEmpty() || formCode.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("복사할 제품과 배합비를 선택하세요."));
+        return;
+    }
     if (MsgBox(Combo30->currentText() + QStringLiteral(" / ") + Combo31->currentText() + QStringLiteral(" 배합비를 ") + Txt31->text()
                    + QStringLiteral(" 배합비로 복사하시겠습니까?"),
                MsgButton::Ok | MsgButton::Cancel, MsgIcon::Exclamation, QStringLiteral("확인"))
         != MsgButton::Ok)
         return;
-    const QString product = ProductOfEntry(Combo30->currentText());
-    const QString formCode = Combo31->currentText();
     QString refusal;
     if (!RunOwnWriteBody(
             QStringLiteral("Cmd32_Click"), QString(),
@@ -229,7 +233,11 @@ void PageVersions::Cmd32_Click()
                     return false;
                 if (found == QueryOutcome::Rows)
                     return w.refuse(QStringLiteral("입력한 배합비의 내용이 있습니다.확인하세요."));
-                return w.execute(FormCodeCopy(product, formCode, target));
+                // A source without a version 01 gives nothing to copy.
+                int copied = 0;
+                if (!w.execute(FormCodeCopy(product, formCode, target), &copied))
+                    return false;
+                return copied > 0 || w.refuse(QStringLiteral("복사할 배합비의 01번 내용이 없습니다.확인하세요."));
             },
             lab::WriteFailedOptions(Db::Plant), &refusal)) {
         if (!refusal.isEmpty())

@@ -396,30 +396,41 @@ void PageReceipts::Cmd0Ent_Click()
         return;
     }
     // The figures are saved as the exact decimals typed, each held to its column; a weight or
-    // count box that is no number is saved as 0.
+    // count box that is no number is saved as 0. The invoice is whole kilograms and, as the two
+    // counts, never below 0 (a stored receipt is corrected by saving it again, never by a
+    // negative figure).
     ReceiptEntry e;
-    const AmountColumn invoiceColumn{QStringLiteral("tesmar_ipgo"), QStringLiteral("송장량")};
-    switch (ReadAmount(withoutCommas(Txt0[ReceiptInvoice]->text()), invoiceColumn, QStringLiteral("송장량"), &e.invoice)) {
+    const QString table = QStringLiteral("tesmar_ipgo");
+    switch (ReadAmount(withoutCommas(Txt0[ReceiptInvoice]->text()),
+                       {table, QStringLiteral("송장량"), AmountKind::WholeNotNegative}, QStringLiteral("송장량"), &e.invoice)) {
     case AmountRead::NotNumber: MsgBox(QStringLiteral("송장량을 숫자로 입력하세요.")); return;
-    case AmountRead::Refused: return;
+    case AmountRead::Refused: Txt0[ReceiptInvoice]->setFocus(); return;
     case AmountRead::Read: break;
     }
     const struct {
         int box;
         const char* column;
         QString* exact;
-    } figures[] = {{ReceiptGross, "계량중량", &e.gross},
-                   {ReceiptNet, "실중량", &e.net},
-                   {ReceiptEmpty, "공차중량", &e.empty},
-                   {ReceiptPackCount, "포장수량", &e.count},
-                   {ReceiptPalletCount, "포장수량1", &e.count1}};
+        AmountKind kind;
+    } figures[] = {{ReceiptGross, "계량중량", &e.gross, AmountKind::Any},
+                   {ReceiptNet, "실중량", &e.net, AmountKind::Any},
+                   {ReceiptEmpty, "공차중량", &e.empty, AmountKind::Any},
+                   {ReceiptPackCount, "포장수량", &e.count, AmountKind::NotNegative},
+                   {ReceiptPalletCount, "포장수량1", &e.count1, AmountKind::NotNegative}};
     for (const auto& f : figures) {
         const QString column = QString::fromUtf8(f.column);
-        switch (ReadAmount(Txt0[f.box]->text(), {invoiceColumn.table, column}, column, f.exact)) {
+        switch (ReadAmount(Txt0[f.box]->text(), {table, column, f.kind}, column, f.exact)) {
         case AmountRead::NotNumber: *f.exact = QStringLiteral("0"); break;
         case AmountRead::Refused: return;
         case AmountRead::Read: break;
         }
+    }
+    // The receipt time is a time of day.
+    const QString receivedAt = Txt0[ReceiptReceivedAt]->text().trimmed();
+    if (!IsReceiptTime(receivedAt)) {
+        MsgBox(QStringLiteral("입고시간 칸에는 시각을 14:05:09 또는 14:05처럼 입력하세요."));
+        Txt0[ReceiptReceivedAt]->setFocus();
+        return;
     }
     // The question only once every box has passed, so that no refusal follows a yes.
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
@@ -434,7 +445,7 @@ void PageReceipts::Cmd0Ent_Click()
     e.packing = Combo2->currentText();
     e.packing1 = Combo4->currentText();
     e.ship = Combo1->currentText();
-    e.receivedAt = Txt0[ReceiptReceivedAt]->text();
+    e.receivedAt = receivedAt;
     e.bin = Txt0[ReceiptBin]->text().trimmed();
     e.remark = Txt0[ReceiptRemark]->text();
     if (saveReceipt(e)) {

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
+#include <utility>
 
 using namespace weighing;
 
@@ -90,6 +91,8 @@ PageSilo::PageSilo(QWidget* parent)
 
     DTPicker3 = MakeDatePicker(this, "DTPicker3");
     PlaceOnPage(DTPicker3, 90, 950, kPickerWidth, 300);
+    // Its caption stands above it, at the head of the row of issue boxes.
+    DTPicker3->setAccessibleName(QStringLiteral("입력일"));
 
     QLabel** labels[5] = {&Label21, &Label22, &Label23, &Label24, &Label25};
     const QStringList& bins = SiloIssueBins();
@@ -231,10 +234,11 @@ void PageSilo::Cmd2Save_Click()
         if (text.isEmpty())
             continue;
         QString exact;
-        switch (ReadAmount(text, {QStringLiteral("tesmar_silo"), QStringLiteral("출고")},
+        // An issue is never below 0: a wrong one is corrected by saving the right one the same day.
+        switch (ReadAmount(text, {QStringLiteral("tesmar_silo"), QStringLiteral("출고"), AmountKind::NotNegative},
                            QStringLiteral("빈 %1 출고").arg(bins[i]), &exact)) {
         case AmountRead::NotNumber: MsgBox(QStringLiteral("입력 오류(출고 중량을 입력하세요)")); return;
-        case AmountRead::Refused: return;
+        case AmountRead::Refused: TxtSilo[i]->setFocus(); return;
         case AmountRead::Read: break;
         }
         quantities[i] = ExactNumberValue(exact);
@@ -255,13 +259,15 @@ void PageSilo::Cmd2Save_Click()
         return;
 
     // One transaction; a failed statement or look-up ends the loop and undoes everything.
-    // Another day's issue stays as it is and the other bins are saved; it is said once the
-    // transaction has ended (a box now would hold its locks while it waits), before a failure.
-    const auto refused = std::make_shared<int>(0);
+    // Another day's issue stays as it is and the other bins are saved; it is said, naming its bin,
+    // once the transaction has ended (a box now would hold its locks while it waits), before a
+    // failure.
+    const auto refused = std::make_shared<QStringList>();
     const auto sayRefused = [refused] {
-        for (; *refused > 0; --*refused)
-            MsgBox(QStringLiteral("출고일자일에만 수정할 수 있습니다."));
+        for (const QString& bin : std::exchange(*refused, {}))
+            MsgBox(QStringLiteral("빈 %1 출고는 출고일자일에만 수정할 수 있습니다.").arg(bin));
     };
+    int written = 0;
     OwnWriteOptions save = PlantSave();
     save.failureBox = [sayRefused, box = save.failureBox](const QString& text, const DbError& e) {
         sayRefused();
@@ -278,19 +284,21 @@ void PageSilo::Cmd2Save_Click()
             if (found == QueryOutcome::Empty) {
                 if (!w.execute(SiloIssueInsert(bins[i], quantities[i], day, gUserId, localIp)))
                     return false;
+                ++written;
             } else if (rs.text(QStringLiteral("sysdt")) == day) {
                 if (!w.executeChanging(SiloIssueUpdate(bins[i], quantities[i], day, gUserId)))
                     return false;
+                ++written;
             } else {
-                ++*refused;
+                *refused << bins[i];
             }
         }
         return true;
     }, save);
     // The refusals a failure's box has not said already; a failed save leaves the grid as it was.
     sayRefused();
-    if (!saved)
-        return;
+    if (!saved || written == 0)
+        return;   // nothing saved: the refusals said why
 
     // Saved: the page reads its rows again.
     MsgBox(QStringLiteral("저장되었습니다."));

@@ -3,6 +3,8 @@
 #include "numberformat.h"
 #include "recordset.h"
 
+#include <QRegularExpression>
+
 namespace weighing {
 
 QString WithoutSlashes(const QString& day)
@@ -126,6 +128,13 @@ SqlBuilder DuplicateOpenPassDelete()
 
 // ---------------------------------------------------------------------------------------------
 // The receipt entry
+
+bool IsReceiptTime(const QString& text)
+{
+    static const QRegularExpression time(
+        QRegularExpression::anchoredPattern(QStringLiteral("([01][0-9]|2[0-3]):[0-5][0-9](:[0-5][0-9])?")));
+    return time.match(text).hasMatch();
+}
 
 bool EntryNetWeight(const Decimal& gross, const Decimal& empty, const QString& packing, const Decimal& count,
                     const QString& packing1, const Decimal& count1, Decimal* net)

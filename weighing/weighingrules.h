@@ -81,6 +81,10 @@ SqlBuilder DuplicateOpenPassDelete();
 bool EntryNetWeight(const Decimal& gross, const Decimal& empty, const QString& packing, const Decimal& count,
                     const QString& packing1, const Decimal& count1, Decimal* net);
 
+// Whether a receipt time is a time of day as the room writes one: "hh:mm:ss" or "hh:mm", hours
+// 00 to 23, minutes and seconds 00 to 59.
+bool IsReceiptTime(const QString& text);
+
 // What the entry saves: the values of its boxes, the figures as the exact decimals typed
 // (ParseDecimal's plain text), bound as such.
 struct ReceiptEntry {

@@ -376,7 +376,8 @@ private slots:
         QTest::newRow("no mark") << "영업" << "10001" << "" << QStringList{"저장하시겠습니까?", "수정할 항목이 없습니다."}
                                  << "10001|시험자|총무팀|4|1|천안";
         QTest::newRow("own outing") << "영업" << "10001" << "목적지" << saved << "10001|시험자|총무팀|4|1|아산";
-        QTest::newRow("another's outing") << "영업" << "47001" << "목적지" << QStringList{"저장하시겠습니까?", "저장할 수 없습니다."}
+        QTest::newRow("another's outing") << "영업" << "47001" << "목적지"
+                                          << QStringList{"저장하시겠습니까?", "저장할 수 없습니다.\n본인의 외출만 수정할 수 있습니다."}
                                           << "47001|시험자|총무팀|4|1|천안";
         QTest::newRow("총무, another's outing") << "총무" << "47001" << "목적지" << saved << "47001|시험자|총무팀|4|1|아산";
         QTest::newRow("only the number") << "총무" << "10001" << "사번" << saved << "47002|박식품|영업팀|8|2|천안";
@@ -424,6 +425,40 @@ private slots:
         // After a written or refused statement the page is a new outing.
         if (texts.size() == 2 && texts.last() != QStringLiteral("수정할 항목이 없습니다."))
             QCOMPARE(d->EntryState(), QStringLiteral("i"));
+    }
+
+    // An outing removed (or given to another employee) by another user after it was opened: the
+    // update changes no row, and the box says why; nothing is written.
+    void outingChangedMeanwhile_data()
+    {
+        QTest::addColumn<QString>("dept");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("removed, own outing") << "영업" << "delete from tesmar.외출부 where pk외출부 = 5";
+        QTest::newRow("removed, 총무") << "총무" << "delete from tesmar.외출부 where pk외출부 = 5";
+        QTest::newRow("given to another") << "영업" << "update tesmar.외출부 set 사번 = '47001' where pk외출부 = 5";
+    }
+    void outingChangedMeanwhile()
+    {
+        QFETCH(QString, dept);
+        QFETCH(QString, meanwhile);
+        TestDatabase db;
+        addHr(db);
+        db.exec(Db::Erp,
+                "insert into tesmar.외출부 (pk외출부,일자,부서,사번,이름,목적지,사유,출발계기판,도착계기판,거리,오일,입력자,사무실,사업부) "
+                "values (5,'20240605','총무팀','10001','시험자','천안','수금',1000,1030,30,0,'TST10001',4,1)");
+        CommonWorkUser u;
+        u.dept = dept;
+        LogIn(u);
+        auto d = openOuting(QStringLiteral("5"));
+        QCOMPARE(d->EntryState(), QStringLiteral("u"));
+        d->Text03[FrmComm11::OutingDestination]->setText(QStringLiteral("아산"));
+        db.exec(Db::Erp, meanwhile);
+        const QString all = "select pk외출부||'|'||사번||'|'||목적지||'|'||nvl(수정자,'-') from tesmar.외출부 order by 1";
+        const QStringList before = db.rows(Db::Erp, all);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장할 수 없습니다.\n" + NoRowChangedText()}));
+        QCOMPARE(db.rows(Db::Erp, all), before);
     }
 
     // A failing closing query and a failing insert leave nothing behind.

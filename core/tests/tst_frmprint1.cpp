@@ -358,7 +358,7 @@ private slots:
         else
             QTest::keyClick(w.Dt_1, Qt::Key_Return);
         QCOMPARE(w.Dt_1->date(), date);
-        QCOMPARE(db.msgs.texts(), boxes ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
+        QCOMPARE(db.msgs.texts(), boxes ? QStringList{"주문일자 부터: 올바른 날짜가 아닙니다."} : QStringList());
     }
 
 private:

@@ -378,7 +378,7 @@ private slots:
         }
         next->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(!d->hasFocus());
-        QCOMPARE(msgs.texts(), refused ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
+        QCOMPARE(msgs.texts(), refused ? QStringList{"일자: 올바른 날짜가 아닙니다."} : QStringList());
         QCOMPARE(d->date(), after);
         QCOMPARE(d->findChild<QLineEdit*>()->text(), after.toString(QStringLiteral("yyyy-MM-dd")));
     }
@@ -479,7 +479,7 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         xovtest::Shoot(shot + QStringLiteral("closed.png"));
-        QCOMPARE(msgs.texts(), refused ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
+        QCOMPARE(msgs.texts(), refused ? QStringList{"일자: 올바른 날짜가 아닙니다."} : QStringList());
         QCOMPARE(focusedAtBox, QList<bool>(refused ? 1 : 0, true));
         QCOMPARE(d->date(), after);
         QCOMPARE(text->text(), after.toString(QStringLiteral("yyyy-MM-dd")));

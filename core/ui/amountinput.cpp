@@ -20,6 +20,7 @@ ConnectionProfile::ExactDigits erpExactDigits()
 } // namespace
 
 AmountRule::AmountRule(const AmountColumn& column)
+    : m_kind(column.kind)
 {
     if (!column.table.isEmpty()) {
         const OracleSqlite::ColumnInfo info = SchemaColumn(column.table, column.column);
@@ -34,7 +35,8 @@ AmountRule::AmountRule(const AmountColumn& column)
 QString AmountRule::doesNotFit(QStringView plain) const
 {
     QStringView digits(plain);
-    if (digits.startsWith(QLatin1Char('-')))
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative)
         digits = digits.mid(1);
     const qsizetype point = digits.indexOf(QLatin1Char('.'));
     const QStringView whole = point < 0 ? digits : digits.left(point);
@@ -49,20 +51,22 @@ QString AmountRule::doesNotFit(QStringView plain) const
                 break;
             --significant;
         }
-    return doesNotFit(wholeDigits, int(fraction.size()), significant);
+    return doesNotFit(wholeDigits, int(fraction.size()), significant, negative);
 }
 
-QString AmountRule::doesNotFit(std::string_view whole, std::string_view fraction) const
+QString AmountRule::doesNotFit(std::string_view whole, std::string_view fraction, bool negative) const
 {
     int significant = int(whole.size() + fraction.size());
     if (whole.empty())
         significant -= int(std::min(fraction.find_first_not_of('0'), fraction.size()));
-    return doesNotFit(int(whole.size()), int(fraction.size()), significant);
+    return doesNotFit(int(whole.size()), int(fraction.size()), significant, negative);
 }
 
-QString AmountRule::doesNotFit(int wholeDigits, int fractionDigits, int significant) const
+QString AmountRule::doesNotFit(int wholeDigits, int fractionDigits, int significant, bool negative) const
 {
-    if (m_scale == 0 && fractionDigits > 0)
+    if (negative && m_kind != AmountKind::Any)
+        return QStringLiteral("0보다 작은 숫자는 입력할 수 없습니다.");
+    if ((m_scale == 0 || m_kind == AmountKind::WholeNotNegative) && fractionDigits > 0)
         return QStringLiteral("소수는 입력할 수 없습니다.");
     if (m_scale > 0 && fractionDigits > m_scale)
         return QStringLiteral("소수 부분은 %1자리까지 입력할 수 있습니다.").arg(m_scale);
@@ -170,7 +174,8 @@ AmountRead CheckSheetAmount(QStringView cell, const AmountRule& rule, const QStr
     }
     const std::string_view whole = scanned.whole();
     const std::string_view fraction = scanned.fraction();
-    const QString why = rule.doesNotFit(whole, fraction);
+    // (-0 is 0.)
+    const QString why = rule.doesNotFit(whole, fraction, scanned.negative() && !(whole.empty() && fraction.empty()));
     if (!why.isEmpty()) {
         if (refusal)
             *refusal = refusalText(cell, caption, why);
@@ -194,6 +199,11 @@ AmountRead CheckSheetAmount(QStringView cell, const AmountRule& rule, const QStr
 QString SheetLineRefusal(int line, const QString& refusal)
 {
     return QString::number(line) + QStringLiteral("번째 줄 ") + refusal;
+}
+
+QString NotNumberText(const QString& caption)
+{
+    return caption + QStringLiteral(" 칸에는 숫자를 입력하세요.");
 }
 
 AmountRead ReadAmount(QStringView text, const AmountColumn& column, const QString& caption, QString* exact)

@@ -13,10 +13,16 @@
 
 #include <string_view>
 
-// A number column of the ERP's schemas: "schema.table" ("tesmar.임시대손관리") and its column.
+// What a box's figure stands for beyond its column's digits: any number, or a quantity (a weight,
+// a count) that is never below 0, or such a quantity in whole units (whole kilograms).
+enum class AmountKind { Any, NotNegative, WholeNotNegative };
+
+// A number column of the ERP's schemas: "schema.table" ("tesmar.임시대손관리") and its column, and
+// what the box's figure stands for.
 struct AmountColumn {
     QString table;
     QString column;
+    AmountKind kind = AmountKind::Any;
 };
 
 enum class AmountRead {
@@ -26,7 +32,8 @@ enum class AmountRead {
 };
 
 // Why the decimal `plain` (ParseDecimal's text) does not fit `column`, as the sentence the box
-// shows after its first line; empty when it fits. It fits when its whole part has at most
+// shows after its first line; empty when it fits. A quantity below 0 does not fit ("0보다 작은
+// 숫자는 입력할 수 없습니다."), nor a whole quantity with a fraction. Else it fits when its whole part has at most
 // precision - scale digits and its fraction at most scale digits (NUMBER(precision, scale); an
 // integer type holds no fraction), when it has at most the server's 38 significant digits, and,
 // when the ERP connection is the embedded engine's, when it is a whole number of at most 18
@@ -38,6 +45,9 @@ QString AmountDoesNotFit(const QString& plain, const AmountColumn& column);
 // next line, and gives Refused; a text that is no number gives NotNumber without a box, so that the
 // page answers it as it answers an empty box.
 AmountRead ReadAmount(QStringView text, const AmountColumn& column, const QString& caption, QString* exact);
+// The box of a figure box whose text is no number (ReadAmount's NotNumber), naming the box by its
+// label: "<caption> 칸에는 숫자를 입력하세요."
+QString NotNumberText(const QString& caption);
 // The same reading without a box, for a cell of a sheet that a load or save refuses with a text
 // of its own: Refused gives that box's text in *refusal.
 AmountRead CheckAmount(QStringView text, const AmountColumn& column, const QString& caption, QString* exact,
@@ -57,12 +67,14 @@ public:
     // AmountDoesNotFit's sentence for the decimal `plain`; empty when it fits.
     QString doesNotFit(QStringView plain) const;
     // The same for a decimal given as the digits of its whole part without the zeros before them
-    // and of its fraction without the zeros after them (ScannedNumber::whole and fraction).
-    QString doesNotFit(std::string_view whole, std::string_view fraction) const;
+    // and of its fraction without the zeros after them (ScannedNumber::whole and fraction), and
+    // its sign.
+    QString doesNotFit(std::string_view whole, std::string_view fraction, bool negative = false) const;
 
 private:
-    QString doesNotFit(int wholeDigits, int fractionDigits, int significant) const;
+    QString doesNotFit(int wholeDigits, int fractionDigits, int significant, bool negative) const;
 
+    AmountKind m_kind = AmountKind::Any;
     int m_precision = 0;
     int m_scale = -1;
     int m_heldWhole = 38;

@@ -22,11 +22,12 @@ class QWidget;
 // once when the entry ends (datepicker.h): the user leaves the box, presses Enter or closes its
 // calendar, with a day picked or without. A text that is no date of the range, or whose day is not
 // the one the user gave (a typed month turned 31 January into 28 February), or a digit no date can
-// start with there (a year 5), brings "올바른 날짜가 아닙니다." and the picker goes back to the date
+// start with there (a year 5), brings "<box>: 올바른 날짜가 아닙니다." naming the box as assistive
+// tools hear it (DatePickerName: its caption, "거래일자 부터"), and the picker goes back to the date
 // it held before the entry began.
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name);
-// The text shown when a typed date is refused.
-QString InvalidDateText();
+// The text shown when a typed date is refused in the box named `box`.
+QString InvalidDateText(const QString& box);
 // False, after "시작일이 종료일보다 늦습니다." with the start picker in focus, when the period
 // `from` .. `to` runs backwards.
 bool CheckDateRange(QDateEdit* from, QDateEdit* to);

@@ -119,7 +119,7 @@ void DatePicker::refuse(const QDate& back)
     const bool special = back == minimumDate() && !specialValueText().isEmpty();
     lineEdit()->setText(special ? specialValueText() : textFromDateTime(back.startOfDay()));
     setSelectedSection(YearSection);
-    MsgBox(InvalidDateText(), MsgButton::Ok, MsgIcon::Exclamation);
+    MsgBox(InvalidDateText(DatePickerName(this)), MsgButton::Ok, MsgIcon::Exclamation);
 }
 
 // The box hears its calendar open, close and have a day picked.
@@ -328,9 +328,9 @@ void DatePicker::typeDigit(QKeyEvent* e)
         typedInto(section, sectionText(section));
 }
 
-QString InvalidDateText()
+QString InvalidDateText(const QString& box)
 {
-    return QStringLiteral("올바른 날짜가 아닙니다.");
+    return box + QStringLiteral(": 올바른 날짜가 아닙니다.");
 }
 
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name)

@@ -9,7 +9,8 @@
 // calendar, and when the calendar closes, with a day picked or without. At its end
 // the text must be a date the user may enter whose day is the day the user last gave (typed,
 // stepped to or picked in the calendar) or, when the user gave none, the day the box held when the
-// entry began; a text that is not is refused ("올바른 날짜가 아닙니다.") and the box goes back to
+// entry began; a text that is not is refused ("<box>: 올바른 날짜가 아닙니다.", the box named as
+// DatePickerName names it) and the box goes back to
 // the date it held. So a typed month or year never changes a day the user did not give: 31
 // January with the month typed as 02 shows 28 February, and is refused however the entry ends.
 #include <QDateEdit>

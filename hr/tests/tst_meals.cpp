@@ -287,7 +287,55 @@ private slots:
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Yes);
         p.Cmd32->click();
-        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장오류 발생!!!"}));
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장오류 발생!!!\n" + NoRowChangedText()}));
+    }
+
+    // The holder's number has the form of one (five digits or capital letters) or is refused,
+    // naming its box, before the question; the card's own number as loaded is saved as it is.
+    void holderNumber_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("employee") << "48001" << "48002" << true;
+        QTest::newRow("visitor card's code") << "48001" << "V4701" << true;
+        QTest::newRow("blanks around") << "48001" << " 48003 " << true;
+        QTest::newRow("20 digits") << "48001" << "12345678901234567890" << false;
+        QTest::newRow("a quote") << "48001" << "4800'" << false;
+        QTest::newRow("10,000 characters") << "48001" << QString(10000, QLatin1Char('9')) << false;
+        QTest::newRow("four digits") << "48001" << "4800" << false;
+        QTest::newRow("small letters") << "48001" << "v4701" << false;
+        QTest::newRow("Hangul") << "48001" << "사번4800" << false;
+        QTest::newRow("own number kept") << "OLD-7" << "OLD-7" << true;
+        QTest::newRow("own number changed") << "OLD-7" << "OLD-8" << false;
+    }
+    void holderNumber()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, saved);
+        TestDatabase db;
+        card(db, "C1", "20000", "48001", "김철수", "사원증", QStringLiteral("1"));
+        db.exec(Db::Erp, "update tesmar.foodtk set 사번 = ?", {stored});
+        auto w = openMeals(QDate(2024, 3, 11), QDate(2024, 3, 11));
+        w->show();
+        HrMealsPage& p = *w->Page3;
+        p.Chk31->setChecked(false);
+        p.Cmd31->click();
+        xovtest::DoubleClickCell(*p.Msfg31, 1, 3);
+        QCOMPARE(p.Txt사번->text(), stored);
+        const QString card = "select 카드번호||' '||사번||' '||이름||' '||nvl(수정자,'-') from tesmar.foodtk";
+        const QStringList before = db.rows(Db::Erp, card);
+        p.Txt사번->setText(typed);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p.Cmd32->click();
+        if (saved) {
+            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "수정되었습니다."}));
+            QCOMPARE(db.rows(Db::Erp, card), QStringList{"C1 " + typed.trimmed() + " 김철수 TST48001"});
+        } else {
+            QCOMPARE(db.msgs.texts(), QStringList{"사번 칸에는 숫자나 영문 대문자 5자리를 입력하세요."});
+            QCOMPARE(db.rows(Db::Erp, card), before);
+        }
     }
 };
 

@@ -1,4 +1,5 @@
 // Page 2 of the HR window: the promotion targets of a month and the pay-step batch.
+#include "datetyping.h"
 #include "flexgrid.h"
 #include "frmhr1.h"
 #include "hrrules.h"
@@ -232,6 +233,18 @@ private slots:
     }
 
     // A number already taken this year goes on from the highest; No leaves everything.
+    // A typed month that does not exist is refused in a box naming the month box; the box keeps
+    // its month.
+    void typedMonth()
+    {
+        TestDatabase db;
+        auto w = openOnPromotion(QDate(2024, 3, 1));
+        QDateEdit* box = w->Page2->Dtp2;
+        xovtest::TypeDate(box, QStringLiteral("2024-13"), db.msgs);
+        QCOMPARE(db.msgs.texts(), QStringList{"승급월: 올바른 날짜가 아닙니다."});
+        QCOMPARE(box->text(), QStringLiteral("2024-03"));
+    }
+
     void orderNumberAndNo()
     {
         TestDatabase db;

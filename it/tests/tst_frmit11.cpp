@@ -175,9 +175,10 @@ private slots:
         QTest::newRow("office 12") << int(FrmIT11::OfficeNo) << " 12" << "msoffice_no" << "012" << "";
         QTest::newRow("office 123") << int(FrmIT11::OfficeNo) << "123" << "msoffice_no" << "123" << "";
         QTest::newRow("office empty") << int(FrmIT11::OfficeNo) << "" << "msoffice_no" << "<null>" << "";
-        QTest::newRow("office abc") << int(FrmIT11::OfficeNo) << "abc" << "msoffice_no" << "" << "숫자를 입력하세요.";
-        QTest::newRow("office 1000") << int(FrmIT11::OfficeNo) << "1000" << "msoffice_no" << "" << "숫자를 입력하세요.";
-        QTest::newRow("office -5") << int(FrmIT11::OfficeNo) << "-5" << "msoffice_no" << "" << "숫자를 입력하세요.";
+        const QString office = QStringLiteral("OFFICE 번호 칸에는 숫자 3자리까지 입력하세요.");
+        QTest::newRow("office abc") << int(FrmIT11::OfficeNo) << "abc" << "msoffice_no" << "" << office;
+        QTest::newRow("office 1000") << int(FrmIT11::OfficeNo) << "1000" << "msoffice_no" << "" << office;
+        QTest::newRow("office -5") << int(FrmIT11::OfficeNo) << "-5" << "msoffice_no" << "" << office;
         QTest::newRow("scrap 2015/12/31") << int(FrmIT11::Scrapped) << "2015/12/31" << "폐기일" << "20151231" << "";
         QTest::newRow("scrap 2015/1/5") << int(FrmIT11::Scrapped) << "2015/1/5" << "폐기일" << "20150105" << "";
         QTest::newRow("scrap 2015-12-31") << int(FrmIT11::Scrapped) << "2015-12-31" << "폐기일" << "20151231" << "";
@@ -186,7 +187,8 @@ private slots:
         QTest::newRow("scrap 2015/02/30") << int(FrmIT11::Scrapped) << "2015/02/30" << "폐기일" << "" << "폐기일자 입력오류  예) 2015/12/31";
         QTest::newRow("price 1,250,000") << int(FrmIT11::Price) << "1,250,000" << "구입시가격" << "1250000" << "";
         QTest::newRow("price empty") << int(FrmIT11::Price) << "" << "구입시가격" << "0" << "";
-        QTest::newRow("price 12a") << int(FrmIT11::Price) << "12a" << "구입시가격" << "" << "저장오류 발생!!!";
+        QTest::newRow("price 12a") << int(FrmIT11::Price) << "12a" << "구입시가격" << "" << "구입가격 칸에는 숫자를 입력하세요.";
+        QTest::newRow("price of two points") << int(FrmIT11::Price) << "1.5.0" << "구입시가격" << "" << "구입가격 칸에는 숫자를 입력하세요.";
         QTest::newRow("price of twenty digits")
             << int(FrmIT11::Price) << "99999999999999999999" << "구입시가격" << ""
             << "구입가격 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
@@ -316,7 +318,7 @@ private slots:
         FrmIT11 d(5);
         d.Form_Load();
         xovtest::TypeDate(d.Dtp01, typed, db.msgs);
-        QCOMPARE(db.msgs.texts(), boxes ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
+        QCOMPARE(db.msgs.texts(), boxes ? QStringList{"구입일: 올바른 날짜가 아닙니다."} : QStringList());
         QCOMPARE(d.Dtp01->ymd(), ymd);
         QCOMPARE(d.Dtp01->text().trimmed(), d.Dtp01->day().toString(QStringLiteral("yyyy-MM-dd")));
     }
@@ -333,7 +335,7 @@ private slots:
         d.Form_Load();
         QCOMPARE(d.Dtp01->ymd(), QStringLiteral("19980510"));
         xovtest::TypeDate(d.Dtp02, QStringLiteral("1800-01-01"), db.msgs);
-        QCOMPARE(db.msgs.texts(), QStringList{"올바른 날짜가 아닙니다."});
+        QCOMPARE(db.msgs.texts(), QStringList{"백신종료: 올바른 날짜가 아닙니다."});
         QCOMPARE(d.Dtp02->ymd(), QStringLiteral("20261130"));
         db.msgs.clear();
         d.Dtp01->setFocus(Qt::TabFocusReason);

@@ -167,14 +167,21 @@ private slots:
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("stored");   // the entry's quantity and price afterwards; empty: refused
         QTest::addColumn<QString>("refusal");
-        const QString failed = QStringLiteral("저장오류 발생!!!");
+        // A box that holds no number is named.
+        const QString quantity = QStringLiteral("보유수량 칸에는 숫자를 입력하세요.");
+        const QString price = QStringLiteral("구입가격 칸에는 숫자를 입력하세요.");
         // The boxes read a figure as every box does: thousands separators are taken.
-        QTest::newRow("price of two points, new") << 0 << "1" << "1.5.0" << "" << failed;
+        QTest::newRow("price of two points, new") << 0 << "1" << "1.5.0" << "" << price;
+        QTest::newRow("price with letters, changed") << 12 << "1" << "12a" << "" << price;
+        QTest::newRow("quantity with letters, changed") << 12 << "5개" << "100" << "" << quantity;
+        QTest::newRow("negative quantity")
+            << 12 << "-2" << "100" << ""
+            << "보유수량 칸의 숫자 -2은(는) 저장할 수 없습니다.\n0보다 작은 숫자는 입력할 수 없습니다.";
         QTest::newRow("price with separator, changed") << 12 << "1" << "1,500" << "1|1500" << "";
         QTest::newRow("quantity with separators") << 12 << "1,234" << "" << "1234|<null>" << "";
         QTest::newRow("quantity with a sign and a point") << 12 << "+7." << "" << "7|<null>" << "";
-        QTest::newRow("empty quantity, new") << 0 << "" << "" << "" << failed;
-        QTest::newRow("empty quantity, changed") << 12 << "" << "100" << "" << failed;
+        QTest::newRow("empty quantity, new") << 0 << "" << "" << "" << quantity;
+        QTest::newRow("empty quantity, changed") << 12 << "" << "100" << "" << quantity;
         QTest::newRow("empty price") << 12 << "4" << "" << "4|<null>" << "";
         QTest::newRow("plain price") << 12 << "4" << "1500" << "4|1500" << "";
         QTest::newRow("quantity and price of seventeen digits")

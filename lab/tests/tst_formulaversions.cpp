@@ -234,16 +234,21 @@ private slots:
 
     void copyToAnotherFormCode_data()
     {
+        QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("copied");
-        QTest::newRow("free, leading zero") << "090101" << "생성완료하였습니다." << 3;
-        QTest::newRow("taken") << "170101" << "입력한 배합비의 내용이 있습니다.확인하세요." << 0;
-        QTest::newRow("not a number") << "09a101" << "숫자를 입력하세요" << 0;
-        QTest::newRow("empty") << "" << "숫자를 입력하세요" << 0;
+        QTest::newRow("free, leading zero") << "180703" << "090101" << "생성완료하였습니다." << 3;
+        QTest::newRow("taken") << "180703" << "170101" << "입력한 배합비의 내용이 있습니다.확인하세요." << 0;
+        QTest::newRow("not a number") << "180703" << "09a101" << "숫자를 입력하세요" << 0;
+        QTest::newRow("empty") << "180703" << "" << "숫자를 입력하세요" << 0;
+        // Nothing to copy is said so, never "생성완료하였습니다.".
+        QTest::newRow("no 배합비 chosen") << "" << "100101" << "복사할 제품과 배합비를 선택하세요." << 0;
+        QTest::newRow("source without version 01") << "090101" << "100101" << "복사할 배합비의 01번 내용이 없습니다.확인하세요." << 0;
     }
     void copyToAnotherFormCode()
     {
+        QFETCH(QString, source);
         QFETCH(QString, target);
         QFETCH(QString, box);
         QFETCH(int, copied);
@@ -256,12 +261,16 @@ private slots:
         addLine(db, "F20101", "180703", "01", "11003AC", 710);
         auto w = page5();
         PageVersions& p = *w->Page5;
-        choose(*w, "F10101 [양돈 자돈1호]", "180703");
-        const QVariant before = db.scalar(Db::Plant, "select count(*) from formula");
+        choose(*w, "F10101 [양돈 자돈1호]", source);
+        QCOMPARE(p.Combo31->currentText(), source);
+        const QString all = "select itemcode||' '||formcode||' '||ver||' '||ingredcode||' '||weight from formula order by 1";
+        const QStringList before = db.rows(Db::Plant, all);
         p.Txt31->setText(target);
         p.Cmd32_Click();
         QCOMPARE(db.msgs.texts().last(), box);
-        QCOMPARE(db.scalar(Db::Plant, "select count(*) from formula").toInt(), before.toInt() + copied);
+        QCOMPARE(db.rows(Db::Plant, all).size(), before.size() + copied);
+        if (!copied)
+            QCOMPARE(db.rows(Db::Plant, all), before);
         if (copied) {
             QCOMPARE(db.msgs.texts().first(), QStringLiteral("F10101 [양돈 자돈1호] / 180703 배합비를 090101 배합비로 복사하시겠습니까?"));
             QCOMPARE(db.rows(Db::Plant, "select itemcode, ingredcode, weight, ver from formula where formcode = '090101' "

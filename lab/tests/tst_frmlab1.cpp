@@ -1,6 +1,7 @@
 // The lab window's frame: load, header strip, page switching, sorting, resizing and the buttons
 // that act on the page in view.
 #include "appsettings.h"
+#include "datetyping.h"
 #include "gridroutines.h"
 #include "labtest.h"
 #include "labwindows.h"
@@ -159,6 +160,30 @@ private slots:
         w->DTPicker2->setDate(QDate(2024, 3, 9));
         w->SSTab1->setCurrentIndex(FrmLab1::PageDiscountIndex);
         QCOMPARE(w->DTPicker2->date(), QDate(2024, 3, 9));
+    }
+
+    // A typed day that does not exist is refused in a box that names the trade-day box it was
+    // typed in; the box keeps its day.
+    void typedTradeDay_data()
+    {
+        QTest::addColumn<bool>("end");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("from") << false << "거래일자 부터: 올바른 날짜가 아닙니다.";
+        QTest::newRow("to") << true << "거래일자 까지: 올바른 날짜가 아닙니다.";
+    }
+    void typedTradeDay()
+    {
+        QFETCH(bool, end);
+        QFETCH(QString, refusal);
+        TestDatabase db;
+        auto w = OpenLab();
+        w->DTPicker1->setDate(QDate(2024, 3, 4));
+        w->DTPicker2->setDate(QDate(2024, 3, 9));
+        QDateEdit* box = end ? w->DTPicker2 : w->DTPicker1;
+        const QDate held = box->date();
+        xovtest::TypeDate(box, QStringLiteral("2024-02-30"), db.msgs);
+        QCOMPARE(db.msgs.texts(), QStringList{refusal});
+        QCOMPARE(box->date(), held);
     }
 
     void productTextOnLeaving_data()

@@ -260,7 +260,7 @@ private slots:
         PageUsage& p = *w->Page1;
         p.Dtp3->setDate(QDate(2024, 3, 31));
         xovtest::TypeDate(p.Dtp3, typed, db.msgs);
-        QCOMPARE(db.msgs.texts(), boxes ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
+        QCOMPARE(db.msgs.texts(), boxes ? QStringList{"배합비만료일자: 올바른 날짜가 아닙니다."} : QStringList());
         QCOMPARE(p.Dtp3->date(), day);
     }
 

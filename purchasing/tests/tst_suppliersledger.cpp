@@ -306,7 +306,7 @@ private slots:
         auto w = OpenLedger(QDate(2024, 3, 14));
         QDateEdit* box = w->Page9->Dtp원재료수불;
         xovtest::TypeDate(box, typed, db.msgs);
-        QCOMPARE(db.msgs.texts(), boxes ? QStringList{"올바른 날짜가 아닙니다."} : QStringList());
+        QCOMPARE(db.msgs.texts(), boxes ? QStringList{"년월: 올바른 날짜가 아닙니다."} : QStringList());
         QCOMPARE(box->text(), shown);
         QCOMPARE(box->date().toString(QStringLiteral("yyyy-MM")), shown);
     }

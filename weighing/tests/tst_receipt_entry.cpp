@@ -381,6 +381,78 @@ private slots:
         QCOMPARE(db.scalar(Db::Plant, "select count(*) from tesmar_silo").toInt(), 0);
     }
 
+    // A box of a kind refuses what is not of it before the question, naming the box: the receipt
+    // time is a time of day, the invoice whole kilograms and never below 0, the counts never below
+    // 0. The stored receipt and the silo book row of its bin stay as they were.
+    void boxesOfAKind_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");   // empty: saved
+        QTest::addColumn<QString>("stored");    // 입고시간|송장량|포장수량1 once saved
+        const QString time = QStringLiteral("입고시간 칸에는 시각을 14:05:09 또는 14:05처럼 입력하세요.");
+        QTest::newRow("time 99:99") << int(ReceiptReceivedAt) << "99:99" << time << "";
+        QTest::newRow("time abc") << int(ReceiptReceivedAt) << "abc" << time << "";
+        QTest::newRow("time a day") << int(ReceiptReceivedAt) << "2026-02-30" << time << "";
+        QTest::newRow("time 24:00") << int(ReceiptReceivedAt) << "24:00" << time << "";
+        QTest::newRow("time 9:05") << int(ReceiptReceivedAt) << "9:05" << time << "";
+        QTest::newRow("time 14:05:60") << int(ReceiptReceivedAt) << "14:05:60" << time << "";
+        QTest::newRow("time empty") << int(ReceiptReceivedAt) << "" << time << "";
+        QTest::newRow("time 14:05") << int(ReceiptReceivedAt) << "14:05" << "" << "14:05|15200|0";
+        QTest::newRow("time 23:59:59, blanks around") << int(ReceiptReceivedAt) << " 23:59:59 " << "" << "23:59:59|15200|0";
+        QTest::newRow("invoice -500") << int(ReceiptInvoice) << "-500" << "송장량 칸의 숫자 -500은(는) 저장할 수 없습니다.\n"
+                                                                          "0보다 작은 숫자는 입력할 수 없습니다." << "";
+        QTest::newRow("invoice -1,500") << int(ReceiptInvoice) << "-1,500" << "송장량 칸의 숫자 -1500은(는) 저장할 수 없습니다.\n"
+                                                                              "0보다 작은 숫자는 입력할 수 없습니다." << "";
+        QTest::newRow("invoice 1,500.5") << int(ReceiptInvoice) << "1,500.5" << "송장량 칸의 숫자 1500.5은(는) 저장할 수 없습니다.\n"
+                                                                                "소수는 입력할 수 없습니다." << "";
+        QTest::newRow("invoice 0") << int(ReceiptInvoice) << "0" << "" << "09:30:10|0|0";
+        QTest::newRow("invoice -0") << int(ReceiptInvoice) << "-0" << "" << "09:30:10|0|0";
+        QTest::newRow("pallets -1") << int(ReceiptPalletCount) << "-1" << "포장수량1 칸의 숫자 -1은(는) 저장할 수 없습니다.\n"
+                                                                           "0보다 작은 숫자는 입력할 수 없습니다." << "";
+        QTest::newRow("pallets 2") << int(ReceiptPalletCount) << "2" << "" << "09:30:10|15200|2";
+    }
+    void boxesOfAKind()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QString, stored);
+        TestDatabase db;
+        addBins(db);
+        AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
+        ReceiptRow r{.car = "4521", .day = kYmd, .time = "09:12", .material = "대두박"};
+        r.invoice = 15200;
+        r.gross = 25000;
+        r.net = 15000;
+        r.receivedAt = QStringLiteral("09:30:10");
+        r.bin = QStringLiteral("2");
+        AddReceipt(db, r);
+        db.exec(Db::Plant, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('2',?,15000,'대두박')", {kYmd});
+        auto w = openList();
+        QVERIFY(w);
+        PageReceipts* p = openEntry(w.get(), "4521");
+        QCOMPARE(p->Txt0[ReceiptReceivedAt]->text(), QStringLiteral("09:30:10"));
+        if (box == ReceiptPalletCount)
+            choose(p->Combo4, QStringLiteral("파레트"));
+        p->Txt0[box]->setText(typed);
+        const QString receipts = "select 차량번호||'|'||입고일자||'|'||계량시간||'|'||입고시간||'|'||송장량||'|'||포장수량1 from tesmar_ipgo";
+        const QString book = "select 빈번호||'|'||일자||'|'||입고 from tesmar_silo";
+        const QStringList receiptsBefore = db.rows(Db::Plant, receipts);
+        const QStringList bookBefore = db.rows(Db::Plant, book);
+        db.msgs.answers << MsgButton::Yes;
+        p->Cmd0Ent_Click();
+        if (refusal.isEmpty()) {
+            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", kSaved}));
+            QCOMPARE(db.rows(Db::Plant, receipts), QStringList{"4521|" + kYmd + "|09:12|" + stored});
+        } else {
+            QCOMPARE(db.msgs.texts(), QStringList{refusal});
+            QCOMPARE(db.rows(Db::Plant, receipts), receiptsBefore);
+            QCOMPARE(db.rows(Db::Plant, book), bookBefore);
+            QCOMPARE(p->Txt0[box]->text(), typed);
+        }
+    }
+
     void saveNewReceipt()
     {
         TestDatabase db;

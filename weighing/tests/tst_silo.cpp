@@ -28,7 +28,8 @@ constexpr int bin102 = 3;   // 빈 102
 
 const QString kSaved = QStringLiteral("저장되었습니다.");
 const QString kConfirm = QStringLiteral("저장하시겠습니까?");
-const QString kOtherDay = QStringLiteral("출고일자일에만 수정할 수 있습니다.");
+// After the bin's name ("빈 4 출고는 ..."): its issue of another day stays as it is.
+const QString kOtherDay = QStringLiteral("출고는 출고일자일에만 수정할 수 있습니다.");
 const QString kFilterMsg = QStringLiteral("빈번호란에는 빈번호만 입력하세요(예:   1,2,102)");
 const QString kQuantityMsg = QStringLiteral("입력 오류(출고 중량을 입력하세요)");
 const QString kNoIssueMsg = QStringLiteral("출고 중량을 입력하세요. 입력된 빈이 없습니다.");
@@ -371,7 +372,7 @@ private slots:
         PageSilo* p = w->Page2;
         p->DTPicker3->setDate(QDate(2024, 3, 5));
         xovtest::TypeDate(p->DTPicker3, typed, db.msgs);
-        QCOMPARE(db.msgs.texts(), QStringList{"올바른 날짜가 아닙니다."});
+        QCOMPARE(db.msgs.texts(), QStringList{"입력일: 올바른 날짜가 아닙니다."});
         QCOMPARE(p->DTPicker3->date(), QDate(2024, 3, 5));
 
         db.msgs.clear();
@@ -398,7 +399,7 @@ private slots:
         QList<bool> openAtBox;
         db.msgs.onBox = [&](const ScriptedMessageService::Box&) { openAtBox << gConPlant->inTransaction(); };
         p->Cmd2Save_Click();
-        QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, kOtherDay, kSaved}));
+        QCOMPARE(db.msgs.texts(), (QStringList{kConfirm, "빈 1 " + kOtherDay, kSaved}));
         QCOMPARE(openAtBox, (QList<bool>{false, false, false}));
         // The typed quantities are stored as numbers.
         QCOMPARE(book(db), (QStringList{"1|20240304|-|OLD00001|수입옥수수", "103|20240304|4|TST00001|12005A0",
@@ -408,6 +409,38 @@ private slots:
         QCOMPARE(db.scalar(Db::Plant, "select 출고 from tesmar_silo where 입력자 = 'TST00001' and 빈번호 = '2'").typeId(),
                  int(QMetaType::Double));
         QCOMPARE(column(p->Msfg2, 8), (QStringList{"", "1,208.500", "3.000", "", "4.000"}));
+    }
+
+    // A save whose every bin is refused for another day's row writes nothing and says so, never
+    // "저장되었습니다."; the boxes keep what was typed and the list is not read again.
+    void pastDayWithNothingSaved_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("one bin") << QStringList{"7", "", "", "", ""} << QStringList{kConfirm, "빈 1 " + kOtherDay};
+        QTest::newRow("two bins") << QStringList{"7", "", "2", "", ""}
+                                  << QStringList{kConfirm, "빈 1 " + kOtherDay, "빈 4 " + kOtherDay};
+    }
+    void pastDayWithNothingSaved()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, messages);
+        TestDatabase db;
+        bins(db);
+        OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+        addBook(db, "1", "20240304", QVariant(), 21000);
+        addBook(db, "4", "20240304", 3);
+        auto w = openSilo(QDate(2024, 3, 4), QDate(2024, 3, 4));
+        PageSilo* p = w->Page2;
+        p->DTPicker3->setDate(QDate(2024, 3, 4));
+        const QStringList before = book(db);
+        typeIssues(p, typed);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p->Cmd2Save_Click();
+        QCOMPARE(db.msgs.texts(), messages);
+        QCOMPARE(book(db), before);
+        QCOMPARE(p->TxtSilo[issue::bin1]->text(), QStringLiteral("7"));
+        QCOMPARE(p->Msfg2->Rows(), 1);
     }
 
     void issueBoxes_data()
@@ -435,7 +468,8 @@ private slots:
         QCOMPARE(w->Page2->Msfg2->Rows(), 1);
     }
 
-    // An issue is saved as typed, every digit, or refused by its box before the question.
+    // An issue is saved as typed, every digit, or refused by its box before the question: one the
+    // column cannot hold, and one below 0 (an issue is corrected by saving the right one that day).
     void exactIssues_data()
     {
         QTest::addColumn<QString>("typed");
@@ -448,6 +482,15 @@ private slots:
             << QStringList{"빈 2 출고 칸의 숫자 1234567890123456789은(는) 저장할 수 없습니다.\n"
                            "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다."}
             << QStringList{};
+        QTest::newRow("-300 refused") << "-300"
+                                      << QStringList{"빈 2 출고 칸의 숫자 -300은(는) 저장할 수 없습니다.\n"
+                                                     "0보다 작은 숫자는 입력할 수 없습니다."}
+                                      << QStringList{};
+        QTest::newRow("-0.5 refused") << "-0.5"
+                                      << QStringList{"빈 2 출고 칸의 숫자 -0.5은(는) 저장할 수 없습니다.\n"
+                                                     "0보다 작은 숫자는 입력할 수 없습니다."}
+                                      << QStringList{};
+        QTest::newRow("0") << "0" << QStringList{kConfirm, kSaved} << QStringList{"2|20240305|0|TST00001|11001B0"};
     }
     void exactIssues()
     {
