@@ -9,8 +9,10 @@
 // running program holds it writes nothing: it says at once what the start would refuse, and waits
 // while that program makes or brings the folder up (a minute at most), then goes on.
 // Without a statement argument the statements are read from standard input, one per line.
-// A query prints a tab-separated header and its rows; another statement prints the number of
-// rows it changed. An error prints the engine's text on standard error and ends with exit code 1.
+// A query prints a tab-separated header and its rows; a definition (create, drop, alter) nothing;
+// another statement prints the number of rows it changed; commit and rollback are taken as typed
+// after a statement the console has already committed. An error prints the engine's text on
+// standard error and ends with exit code 1.
 #include "appsettings.h"
 #include "database.h"
 #include "datafolder.h"
@@ -90,9 +92,19 @@ QString cellText(const RecordSet& rs, int c)
 
 bool run(DbConnection& con, const QString& sql, const SqlBinds& binds, QTextStream& out)
 {
-    // A query prints its rows; any other statement the rows it changed. The statement's first
-    // word as the engine reads it (after comments and blanks).
-    const QString first = OracleSqlite::leadingWords(sql, 1).value(0);
+    // A query prints its rows; a definition (create, drop, alter) nothing; any other statement the
+    // rows it changed. The statement's first word as the engine reads it (after comments and
+    // blanks).
+    const QStringList words = OracleSqlite::leadingWords(sql, 3);
+    const QString first = words.value(0);
+    // Each statement is committed as it ends, as on the server with autocommit on: a commit typed
+    // after it has nothing left to do, and a rollback nothing to take back (which it says).
+    if ((first == QLatin1String("commit") || first == QLatin1String("rollback"))
+        && (words.size() == 1 || (words.size() == 2 && words[1] == QLatin1String("work")))) {
+        if (first == QLatin1String("rollback"))
+            std::fprintf(stderr, "xov-sql: each statement is committed as it ends; rollback took nothing back\n");
+        return true;
+    }
     DbError e;
     bool ok;
     if (first == QLatin1String("select") || first == QLatin1String("with") || first == QLatin1String("(")) {
@@ -110,7 +122,8 @@ bool run(DbConnection& con, const QString& sql, const SqlBinds& binds, QTextStre
     } else {
         int rows = 0;
         ok = con.execute(sql, binds, &rows, &e);
-        if (ok)
+        const bool definition = first == QLatin1String("create") || first == QLatin1String("drop") || first == QLatin1String("alter");
+        if (ok && !definition)
             out << rows << (rows == 1 ? " row\n" : " rows\n");
     }
     out.flush();

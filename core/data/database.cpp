@@ -849,7 +849,7 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
             if (bound[size_t(p)])
                 continue;
             const char* name = sqlite3_bind_parameter_name(st, p);
-            return refuse(1008, QStringLiteral("ORA-01008: not all variables bound: ") + QString::fromUtf8(name ? name : "?").replace(QLatin1String("$_"), QLatin1String("#")));
+            return refuse(1008, QStringLiteral("ORA-01008: not all variables bound: ") + OracleSqlite::oracleBindName(QString::fromUtf8(name ? name : "?")));
         }
         for (qsizetype i = 0; i < binds.size(); ++i)
             if (index[size_t(i)] <= 0)
@@ -1067,10 +1067,15 @@ void DbConnection::finalizeStatements()
 namespace {
 // A number the driver hands over as its text. The engine's exact number (a BLOB of its tag and
 // text), as the SQLite ODBC driver standing in for the server hands it over (the bytes as they
-// are, or from a column of numbers in SQL's hexadecimal form X'1D...'), is the number it holds.
-void appendOdbcNumber(RecordSet& out, const QString& text)
+// are, or from a column of numbers in SQL's hexadecimal form X'1D...'), is the number it holds:
+// read so only from the stand-in (`engine`), never from the server, whose numbers are digits.
+void appendOdbcNumber(RecordSet& out, const QString& text, bool engine)
 {
     const QChar tag(OracleSqlite::kExactNumberTag);
+    if (!engine) {
+        out.appendNumberText(text);
+        return;
+    }
     if (text.startsWith(tag)) {
         out.appendNumberText(QStringView(text).sliced(1));
         return;
@@ -1139,7 +1144,8 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
     for (const QString& name : positional.names) {
         const auto b = std::find_if(binds.begin(), binds.end(), [&](const auto& x) { return placeholderOf(x.first) == name; });
         if (b == binds.end())
-            return refuse(1008, QStringLiteral("ORA-01008: not all variables bound: ") + name);
+            return refuse(1008, QStringLiteral("ORA-01008: not all variables bound: ")
+                                    + (m_profile.rewritesSql() ? OracleSqlite::oracleBindName(name) : name));
         values << odbcValue(b->second, m_profile.rewritesSql());
     }
     for (const auto& b : binds)
@@ -1173,15 +1179,18 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
             numeric[size_t(c)] = rec.field(c).metaType().id() == QMetaType::Double;
         }
         out->reset(names);
+        // The engine's exact number is read only where the engine gives the values (the SQLite
+        // stand-in): from the driver's bytes of a BLOB, or the text of a column of numbers. A text
+        // that begins with the tag (chr(29) || '0012') is a text, and on the server every value is
+        // what the server says it is.
+        const bool engine = m_profile.rewritesSql();
         while (q.next())
             for (int c = 0; c < names.size(); ++c) {
                 const QVariant v = q.value(c);
                 if (numeric[size_t(c)] && v.typeId() == QMetaType::QString && !v.isNull())
-                    appendOdbcNumber(*out, v.toString());
-                else if (v.typeId() == QMetaType::QByteArray && v.toByteArray().startsWith(OracleSqlite::kExactNumberTag))
+                    appendOdbcNumber(*out, v.toString(), engine);
+                else if (engine && v.typeId() == QMetaType::QByteArray && v.toByteArray().startsWith(OracleSqlite::kExactNumberTag))
                     out->appendNumberText(QString::fromLatin1(v.toByteArray().sliced(1)));
-                else if (v.typeId() == QMetaType::QString && v.toString().startsWith(QChar(OracleSqlite::kExactNumberTag)))
-                    appendOdbcNumber(*out, v.toString());
                 else
                     out->appendCell(v);
             }

@@ -689,6 +689,14 @@ FileLook lookAt(const QString& file, bool tables)
     };
     if (rc == SQLITE_OK)
         read();
+    // A view (or trigger) that names its own schema's tables (tesmar.code in a view of tesmar), as
+    // the engine once let SQLite keep one: the file alone cannot read it back, the engine, which
+    // attaches the file under that name, can. The file's tables are read past it.
+    if (rc != SQLITE_OK && db && std::strstr(sqlite3_errmsg(db), "cannot reference objects in database")
+        && sqlite3_exec(db, "pragma writable_schema = on", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        rc = SQLITE_OK;
+        read();
+    }
     if ((rc & 0xff) == SQLITE_READONLY) {
         sqlite3_close(db);
         r.tables.clear();

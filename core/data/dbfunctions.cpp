@@ -1184,7 +1184,8 @@ void fnDataType(sqlite3_context* ctx, int, sqlite3_value** argv)
 // The tables of the attached schemas under the schema's name. A database without schemas (the
 // plant database) keeps its tables in its main file; they are listed under the owner SYS, the
 // owner the plant's tables have on the server. The main file of a database with schemas holds
-// only the engine's own session tables, which are not listed.
+// only the engine's own session tables, which are not listed, nor is the mark of a file's place
+// (kPlaceTable).
 const char* const kAllTabColumns =
     "create temp view if not exists all_tab_columns as "
     "select case when t.schema = 'main' then 'SYS' else upper(t.schema) end as owner, "
@@ -1192,9 +1193,10 @@ const char* const kAllTabColumns =
     "       c.cid + 1 as column_id, _ora_data_type(c.type) as data_type "
     "from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
     "where t.schema <> 'temp' and t.type in ('table', 'view') "
-    "and substr(t.name, 1, 7) <> 'sqlite_' "
+    "and substr(t.name, 1, 7) <> 'sqlite_' and t.name <> 'xov_place' "
     "and (t.schema <> 'main' "
     "     or not exists (select 1 from pragma_database_list d where d.name not in ('main', 'temp')))";
+static_assert(std::string_view(kPlaceTable) == "xov_place");
 
 } // namespace
 

@@ -385,6 +385,14 @@ bool Decimal::addScaled(const Decimal& other)
         *this = other;
         return true;
     }
+    // Of opposite signs, the two may take away each other's leading digits: the difference is
+    // worked out whole before it is rounded.
+    if ((m_coef < 0) != (other.m_coef < 0)) {
+        i128 a, b;
+        const int s = qMax(m_scale, other.m_scale);
+        if (!rescale(m_coef, m_scale, s, &a) || !rescale(other.m_coef, other.m_scale, s, &b))
+            return addApart(other);
+    }
     // At the finer of the two scales when the sum fits there, else rounded to fewer decimals.
     for (int s = qMax(m_scale, other.m_scale); s >= 0; --s) {
         i128 a, b, sum;
@@ -397,6 +405,65 @@ bool Decimal::addScaled(const Decimal& other)
         return true;
     }
     return false;
+}
+
+bool Decimal::addApart(const Decimal& other)
+{
+    // Each magnitude's digits at the finer scale, lowest first: at most 38 whole digits and 80
+    // decimals.
+    constexpr int kPlaces = kDigits + kMaxScale + 1;
+    const int scale = qMax(m_scale, other.m_scale);
+    signed char x[kPlaces] = {}, y[kPlaces] = {};
+    const auto place = [scale](const Decimal& d, signed char* into) {
+        char buf[40];
+        const int n = coefficientDigits(d.m_coef, buf);
+        const int low = scale - d.m_scale;
+        for (int i = 0; i < n; ++i)
+            into[low + i] = static_cast<signed char>(buf[n - 1 - i] - '0');
+    };
+    place(*this, x);
+    place(other, y);
+    // The smaller magnitude taken from the larger, which gives the sign.
+    int cmp = 0;
+    for (int i = kPlaces - 1; i >= 0 && cmp == 0; --i)
+        cmp = x[i] < y[i] ? -1 : x[i] > y[i] ? 1 : 0;
+    if (cmp == 0) {
+        *this = Decimal();
+        return true;
+    }
+    const bool negative = cmp > 0 ? m_coef < 0 : other.m_coef < 0;
+    const signed char* big = cmp > 0 ? x : y;
+    const signed char* small = cmp > 0 ? y : x;
+    signed char r[kPlaces + 1] = {};
+    int borrow = 0;
+    for (int i = 0; i < kPlaces; ++i) {
+        int d = big[i] - small[i] - borrow;
+        borrow = d < 0;
+        r[i] = static_cast<signed char>(d + (borrow ? 10 : 0));
+    }
+    int top = kPlaces - 1;
+    while (r[top] == 0)
+        --top;
+    // 38 significant digits, the first one dropped rounding half away from zero.
+    int low = qMax(0, top - (kDigits - 1));
+    if (low > 0 && r[low - 1] >= 5) {
+        int i = low;
+        while (r[i] == 9)
+            r[i++] = 0;
+        ++r[i];
+        if (i > top) {
+            top = i;
+            low = qMax(low, top - (kDigits - 1));
+        }
+    }
+    if (top - scale >= kDigits)
+        return false;
+    i128 coef = 0;
+    for (int i = top; i >= low; --i)
+        coef = coef * 10 + r[i];
+    m_coef = negative ? -coef : coef;
+    m_scale = coef == 0 ? 0 : scale - low;
+    return true;
 }
 
 bool Decimal::subtract(const Decimal& other) { return add(other.negated()); }

@@ -132,6 +132,9 @@ private:
     static constexpr __int128 kCoefLimit = __int128(10000000000000000000ULL) * 10000000000000000000ULL;   // 10^38
     static bool fromOtherDouble(double value, Decimal* out);
     bool addScaled(const Decimal& other);
+    // The sum of two values of opposite signs whose digits lie too far apart to be added at one
+    // scale, worked out digit by digit and rounded to 38 significant digits.
+    bool addApart(const Decimal& other);
     bool multiplyWide(const Decimal& other);
     int compareScaled(const Decimal& other) const;
 

@@ -19,13 +19,18 @@ namespace OracleSqlite {
 bool prepareConnection(sqlite3* db, int busyTimeoutMs = 10000, QString* error = nullptr);
 
 // A placeholder's name as the rewritten statement holds it: SQLite's names hold no #, which the
-// server's do (:serial#); it stands there as $_ (the name a connection asks SQLite to bind).
+// server's do (:serial#); it stands there as $_, and a $ of the name as $$ (the name a connection
+// asks SQLite to bind), so that two names stay two.
 QString sqliteBindName(const QString& name);
+// The placeholder's name as written, from the name the rewritten statement holds.
+QString oracleBindName(const QString& sqliteName);
 
 // Error number of a statement the embedded engine refuses without an Oracle number of its own.
 constexpr qint64 kErrNotSupported = 1;
 // Why a statement nested deeper than the engine reads or SQLite's parser holds is refused.
 QString nestedTooDeeply();
+// Why a chain of + - * / of more terms than SQLite's expression holds is refused.
+QString chainTooLong(qsizetype terms);
 
 // A number past what a 64-bit integer and a double give back (the server's NUMBER holds 38
 // significant digits) travels between the engine's functions, and is stored, as a BLOB of this

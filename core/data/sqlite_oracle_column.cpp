@@ -4,6 +4,7 @@
 // tables' width triggers (schema.cpp) call _ora_char and _ora_varchar on what other programs write.
 #include "sqlite_oracle_translate.h"
 #include "sqlite_oracle_values.h"
+#include "textwidth.h"
 
 #include <QRegularExpression>
 
@@ -88,7 +89,9 @@ void columnError(sqlite3_context* ctx, const char* before, sqlite3_value* name, 
 void resultColumnText(sqlite3_context* ctx, sqlite3_value* value, std::string_view s, long long width,
                       sqlite3_value* name, bool blankPadded)
 {
-    const long long len = width > 0 ? serverBytes(s) : 0;
+    // A text of no more UTF-8 bytes than the width is no wider in the server's bytes: counted only
+    // where it may be, or where a CHAR value is padded.
+    const long long len = width > 0 && (blankPadded || static_cast<long long>(s.size()) > width) ? serverBytes(s) : 0;
     if (len > width) {
         std::string msg = "ORA-12899: value too large for column ";
         if (name && !oraNull(name)) {
@@ -248,7 +251,8 @@ void writeValue(sqlite3_context* ctx, sqlite3_value** argv, const ColumnType& t,
     switch (t.kind) {
     case ColumnType::Char:
     case ColumnType::Varchar:
-        resultColumnText(ctx, v, textOf(v, buf), t.width, argv[2], t.kind == ColumnType::Char);
+        // A text column declared without a width holds the server's 4,000 bytes of a VARCHAR2.
+        resultColumnText(ctx, v, textOf(v, buf), t.width > 0 ? t.width : kServerTextBytes, argv[2], t.kind == ColumnType::Char);
         return;
     case ColumnType::Number: {
         if (isNumberType(v) && !isExactNumber(v) && (t.precision == 0 || heldAsItIs(v, t))) {

@@ -153,6 +153,43 @@ private:
         return i;
     }
 
+    // Whether a chain of one operator is written as an additive one (+ -), a product (* /) or ||.
+    int chainClass(int i) const
+    {
+        const Node& n = at(i);
+        if (n.kind == K::Concat)
+            return 3;
+        if (n.kind != K::Arith)
+            return 0;
+        const QString& op = m_r.token(n.tok).raw;
+        return op == QLatin1String("*") || op == QLatin1String("/") ? 2 : 1;
+    }
+
+    // The terms of a chain as the server reads it: a first term that is a chain of the same class
+    // in parentheses stands for its own terms ((a + 1) + 1 is a + 1 + 1), each term after the
+    // first with the operator before it.
+    void chainTerms(int i, std::vector<std::pair<int, QString>>& terms) const
+    {
+        const Node& n = at(i);
+        for (size_t k = 0; k < n.kids.size(); ++k) {
+            const int kid = n.kids[k];
+            const int inner = skipParens(m_r, kid);
+            if (k == 0 && at(inner).kind == n.kind && chainClass(inner) == chainClass(i))
+                chainTerms(inner, terms);
+            else
+                terms.emplace_back(kid, k == 0 ? QString() : n.kind == K::Arith ? m_r.operatorBefore(i, k).raw : QString());
+        }
+    }
+
+    // Whether the first terms of chain p are the terms of chain q, with the same operators.
+    bool sameTerms(const std::vector<std::pair<int, QString>>& p, const std::vector<std::pair<int, QString>>& q) const
+    {
+        for (size_t k = 0; k < q.size(); ++k)
+            if ((k > 0 && p[k].second != q[k].second) || !same(p[k].first, q[k].first))
+                return false;
+        return true;
+    }
+
     // Whether two values are the same expression (a column by what it names).
     bool same(int a, int b) const
     {
@@ -160,6 +197,12 @@ private:
         b = skipParens(m_r, b);
         const Node& x = at(a);
         const Node& y = at(b);
+        if (x.kind == y.kind && chainClass(a) != 0 && chainClass(a) == chainClass(b)) {
+            std::vector<std::pair<int, QString>> p, q;
+            chainTerms(a, p);
+            chainTerms(b, q);
+            return p.size() == q.size() && sameTerms(p, q);
+        }
         if (x.kind != y.kind || x.kids.size() != y.kids.size() || x.kind == K::Subquery)
             return false;
         switch (x.kind) {
@@ -300,11 +343,34 @@ private:
                         .arg(name));
     }
 
+    // A chain whose first terms are a grouped chain (a + 1 + 1 grouped by a + 1: the server
+    // reads it as (a + 1) + 1): true, the terms after them checked.
+    bool groupedFirstTerms(int i, Place place, bool outer) const
+    {
+        if (chainClass(i) == 0)
+            return false;
+        std::vector<std::pair<int, QString>> p;
+        chainTerms(i, p);
+        for (int g : m_groups) {
+            g = skipParens(m_r, g);
+            if (at(g).kind != at(i).kind || chainClass(g) != chainClass(i))
+                continue;
+            std::vector<std::pair<int, QString>> q;
+            chainTerms(g, q);
+            if (q.size() >= p.size() || !sameTerms(p, q))
+                continue;
+            for (size_t k = q.size(); k < p.size(); ++k)
+                check(p[k].first, place, outer);
+            return true;
+        }
+        return false;
+    }
+
     // A value of a grouped select: grouped, an aggregate, or built of those. `outer`: inside an
     // aggregate of aggregates, outside its inner aggregates.
     void check(int i, Place place, bool outer = false) const
     {
-        if (covered(i))
+        if (covered(i) || groupedFirstTerms(i, place, outer))
             return;
         const Node& n = at(i);
         switch (n.kind) {

@@ -237,7 +237,7 @@ private:
         if (at(bound).kind == K::Bind) {
             // A bound value is read as a number as the server reads it: a text that writes one
             // (rownum = '1') is that number, any other text ORA-01722.
-            const QString b = QStringLiteral("to_number(%1)").arg(raw(at(bound).tok));
+            const QString b = QStringLiteral("to_number(%1)").arg(sqliteBindName(raw(at(bound).tok)));
             if (op == QLatin1String("<="))
                 return QStringLiteral("max(0, cast(%1 as integer))").arg(b);
             if (op == QLatin1String("<"))

@@ -160,6 +160,8 @@ private:
     // deeper than kMaxLevels is refused (SQLite's parser holds fewer) before the reading's stack
     // runs out.
     static constexpr int kMaxLevels = 256;
+    // The queries SQLite joins by set operations in one statement (its limit of a compound select).
+    static constexpr size_t kSetOperationQueries = 500;
     int m_levels = 0;
     class Level {
     public:
@@ -439,18 +441,27 @@ private:
         return done(s);
     }
 
+    // Queries joined by union, intersect and minus: one node of them all, in their order (the
+    // server and SQLite take them left to right), so that a long chain holds no level per query;
+    // each operator stands before the query it joins.
     int setOperation()
     {
-        int left = queryTerm();
+        const int first = queryTerm();
+        if (!(peekWord(0, "union") || peekWord(0, "intersect") || peekWord(0, "minus")))
+            return first;
+        const int s = around(K::SetOp, first);
+        at(s).tok = int(m_i);
         while (peekWord(0, "union") || peekWord(0, "intersect") || peekWord(0, "minus")) {
-            const int s = around(K::SetOp, left);
-            at(s).tok = int(m_i);
             take();
             takeWord("all");
             add(s, queryTerm());
-            left = done(s);
         }
-        return left;
+        if (at(s).kids.size() > kSetOperationQueries)
+            unsupported(QStringLiteral("a set operation of %1 queries (SQLite joins %2 at most: join them in parts, each a query "
+                                       "of from)")
+                            .arg(at(s).kids.size())
+                            .arg(kSetOperationQueries));
+        return done(s);
     }
 
     int queryTerm()
@@ -1035,8 +1046,7 @@ private:
         commaList([&] { add(l, value(rows)); });
         closeParen();
         if (at(l).kids.size() > 1000)
-            refuse(1795, QStringLiteral("ORA-01795: maximum number of expressions in a list is 1000 "
-                                        "(SqlBuilder::inList splits longer lists)"));
+            refuse(1795, QStringLiteral("ORA-01795: maximum number of expressions in a list is 1000"));
         return done(l);
     }
 

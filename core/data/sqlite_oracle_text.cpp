@@ -94,6 +94,20 @@ std::u32string u32(std::string_view s)
 // ---------------------------------------------------------------------------------------------
 // Text functions
 
+namespace {
+
+// A joined text as the server gives it: past its 4,000 bytes ORA-01489. Its UTF-8 bytes are never
+// fewer than the server's, so a short one is not counted.
+void resultJoined(sqlite3_context* ctx, const std::string& r)
+{
+    if (r.size() > size_t(kServerTextBytes) && serverBytes(r) > kServerTextBytes)
+        resultError(ctx, "ORA-01489: result of string concatenation is too long");
+    else
+        resultText(ctx, r);
+}
+
+} // namespace
+
 void fnConcat(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     std::string ba, bb;
@@ -102,7 +116,7 @@ void fnConcat(sqlite3_context* ctx, int, sqlite3_value** argv)
     r.reserve(a.size() + b.size());
     r.append(a);
     r.append(b);
-    resultText(ctx, r);
+    resultJoined(ctx, r);
 }
 
 void fnAscii(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -132,7 +146,8 @@ void fnPad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left)
         sqlite3_result_null(ctx);
         return;
     }
-    n = std::min<long long>(n, 32767);
+    // The server gives at most its 4,000 bytes of a text.
+    n = std::min<long long>(n, kServerTextBytes);
     std::string sbuf, pbuf;
     const std::string_view s = textOf(argv[0], sbuf);
     const std::string_view pad = argc > 2 ? textOf(argv[2], pbuf) : std::string_view(" ");
@@ -363,7 +378,7 @@ void fnCat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     for (int k = 0; k < argc; ++k)
         if (!oraNull(argv[k]))
             r.append(textOf(argv[k], buf));
-    resultText(ctx, r);
+    resultJoined(ctx, r);
 }
 
 void fnLength(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -1220,11 +1235,7 @@ void listaggResult(sqlite3_context* ctx, ListaggState* st)
             out += st->separator;
         out += order[k]->text;
     }
-    if (serverBytes(out) > 4000) {
-        resultError(ctx, "ORA-01489: result of string concatenation is too long");
-        return;
-    }
-    resultText(ctx, out);
+    resultJoined(ctx, out);
 }
 
 } // namespace

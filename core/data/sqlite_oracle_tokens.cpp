@@ -1,9 +1,32 @@
 // The statement check's tokens and names, and the positional form of a statement for ODBC.
 #include "sqlite_oracle_translate.h"
+#include "textwidth.h"
 
 namespace OracleSqlite {
 
 namespace translation {
+
+namespace {
+
+// A text literal (the text [from, to) between its apostrophes, each one in it doubled) holds the
+// server's 4,000 bytes at most: ORA-01704 past them.
+void literalWithinTheServers(const QString& s, qsizetype from, qsizetype to)
+{
+    if (to - from <= kServerTextBytes / 2)
+        return;
+    qsizetype width = 0;
+    for (qsizetype k = from; k < to; ++k) {
+        const char16_t u = s[k].unicode();
+        if (u == '\'' && k + 1 < to && s[k + 1] == QLatin1Char('\''))
+            ++k;
+        if (!QChar::isLowSurrogate(u))
+            width += ServerCharWidth(u);
+    }
+    if (width > kServerTextBytes)
+        refuse(1704, QStringLiteral("ORA-01704: string literal too long"));
+}
+
+} // namespace
 
 std::vector<Token> tokenize(const QString& s, size_t limit, bool lenient)
 {
@@ -54,6 +77,8 @@ std::vector<Token> tokenize(const QString& s, size_t limit, bool lenient)
             }
             push(Tk::String, start, j);
             out.back().pos = i;
+            if (!lenient)
+                literalWithinTheServers(s, start + 1, j - 1);
             i = j;
             continue;
         }
@@ -207,7 +232,7 @@ const QSet<QString>& keywords()
                               "natural", "using", "union", "all", "minus", "intersect", "except", "distinct", "unique",
                               "into", "values", "insert", "update", "delete", "set", "with", "partition", "fetch",
                               "offset", "limit", "for", "any", "some", "prior", "connect", "start", "level", "rownum",
-                              "pragma", "glob", "regexp", "match", "isnull", "notnull", "collate", "returning",
+                              "pragma", "glob", "isnull", "notnull", "collate", "returning",
                               "conflict", "within", "keep", "table", "create", "drop", "alter", "truncate", "merge",
                               "true", "false", "current_timestamp", "current_time", "systimestamp", "localtimestamp",
                               "indexed", "window", "filter", "over"})
@@ -224,8 +249,6 @@ QString refusedWord(const QString& w)
         h.insert(QStringLiteral("limit"), QStringLiteral("limit (write fetch first <n> rows only)"));
         h.insert(QStringLiteral("pragma"), QStringLiteral("pragma"));
         h.insert(QStringLiteral("glob"), QStringLiteral("glob (write like)"));
-        h.insert(QStringLiteral("regexp"), QStringLiteral("regexp"));
-        h.insert(QStringLiteral("match"), QStringLiteral("match"));
         h.insert(QStringLiteral("isnull"), QStringLiteral("isnull (write is null)"));
         h.insert(QStringLiteral("notnull"), QStringLiteral("notnull (write is not null)"));
         h.insert(QStringLiteral("collate"), QStringLiteral("collate"));

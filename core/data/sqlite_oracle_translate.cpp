@@ -278,16 +278,16 @@ private:
         return t.str();
     }
 
-    // A token as SQLite reads it: a name holding # (the server's names may, SQLite's not) in
-    // double quotes, a placeholder holding it by the name it is bound by (sqliteBindName).
+    // A token as SQLite reads it: a name holding # (the server's names may, SQLite's not) or
+    // named as one of SQLite's operators (match, regexp) in double quotes, a placeholder by the
+    // name it is bound by (sqliteBindName).
     static QString sqliteText(const Token& tk)
     {
-        if (!tk.raw.contains(QLatin1Char('#')))
-            return tk.raw;
-        if (tk.kind == Tk::Word)
-            return QLatin1Char('"') + tk.raw + QLatin1Char('"');
         if (tk.kind == Tk::Bind)
             return sqliteBindName(tk.raw);
+        if (tk.kind == Tk::Word
+            && (tk.raw.contains(QLatin1Char('#')) || tk.word == QLatin1String("match") || tk.word == QLatin1String("regexp")))
+            return QLatin1Char('"') + tk.raw + QLatin1Char('"');
         return tk.raw;
     }
 
@@ -388,7 +388,7 @@ private:
                 return QString::number(found(i).orderItem);
             if (n.flag)
                 return verbatim(n.b, n.e - 3);
-            return found(i).stripQualifier ? raw(n.e - 1) : verbatim(n.b, n.e);
+            return found(i).stripQualifier ? sqliteText(m_r.token(n.e - 1)) : verbatim(n.b, n.e);
         case K::Star:
             return verbatim(n.b, n.e);
         case K::Nextval:
@@ -872,7 +872,7 @@ private:
     {
         const Node& n = at(t);
         const QString name = verbatim(n.b, n.alias >= 0 ? n.alias : n.e);
-        return n.alias >= 0 ? name + QStringLiteral(" as ") + raw(n.alias) : name;
+        return n.alias >= 0 ? name + QStringLiteral(" as ") + sqliteText(m_r.token(n.alias)) : name;
     }
 
     // update <table> <alias> set <alias>.<c> = ..., delete [from] <table> <alias> where ...: the
@@ -1166,6 +1166,69 @@ bool parserHolds(const QString& sql)
     return !std::strstr(e, "parser stack overflow") && !std::strstr(e, "Expression tree is too large");
 }
 
+// A definition (create, drop, alter: SQLite's own syntax) as SQLite is to keep it: a name
+// holding # in double quotes; a view's tables without the name of the view's own schema. SQLite
+// reads a view's tables in its own schema, and a view that names one (tesmar.code in a view of
+// tesmar) is a schema SQLite cannot read back where the file stands alone, as the start reads
+// each file: the folder would no longer open. A view over the tables of another schema, which
+// SQLite keeps in no form it reads back, is refused by name.
+QString definitionText(const QString& sql, const Catalog* catalog)
+{
+    std::vector<TextToken> tokens;
+    if (!readTextTokens(sql, &tokens))
+        return sql;  // left open: SQLite says where
+    using Kind = TextToken::Kind;
+    const auto isName = [](const TextToken& t) { return t.kind == Kind::Word || t.kind == Kind::QuotedName; };
+    const auto nameOf = [&](const TextToken& t) {
+        return t.kind == Kind::QuotedName ? sql.mid(t.pos + 1, t.end - t.pos - 2).toLower() : t.word;
+    };
+    const auto isDot = [](const TextToken& t) { return t.kind == Kind::Symbol && t.word == QLatin1String("."); };
+    // A view: create [temp] view [if not exists] [schema.]name ...
+    size_t k = 1;
+    while (k < tokens.size() && (tokens[k].word == QLatin1String("temp") || tokens[k].word == QLatin1String("temporary")))
+        ++k;
+    const bool temporary = k > 1;
+    qsizetype bodyFrom = -1;
+    QString own = QStringLiteral("main");
+    if (!tokens.empty() && tokens.front().word == QLatin1String("create") && k < tokens.size()
+        && tokens[k].word == QLatin1String("view")) {
+        ++k;
+        if (k + 2 < tokens.size() && tokens[k].word == QLatin1String("if") && tokens[k + 1].word == QLatin1String("not")
+            && tokens[k + 2].word == QLatin1String("exists"))
+            k += 3;
+        if (k + 2 < tokens.size() && isName(tokens[k]) && isDot(tokens[k + 1]) && isName(tokens[k + 2])) {
+            own = nameOf(tokens[k]);
+            k += 2;
+        }
+        bodyFrom = qsizetype(k + 1);
+    }
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype j = 0; j < qsizetype(tokens.size()); ++j) {
+        const TextToken& t = tokens[size_t(j)];
+        if (bodyFrom >= 0 && !temporary && j >= bodyFrom && isName(t) && j + 2 < qsizetype(tokens.size())
+            && isDot(tokens[size_t(j + 1)]) && isName(tokens[size_t(j + 2)]) && !(j > 0 && isDot(tokens[size_t(j - 1)]))) {
+            const QString schema = nameOf(t), table = nameOf(tokens[size_t(j + 2)]);
+            if (schema == own) {
+                out += QStringView(sql).mid(copied, t.pos - copied);
+                copied = tokens[size_t(j + 1)].end;
+                ++j;
+                continue;
+            }
+            if (catalog && catalog->tables.contains(schema + QLatin1Char('.') + table))
+                unsupported(QStringLiteral("a view over another schema's table (%1.%2 in a view of %3: a view reads the "
+                                           "tables of its own schema only)")
+                                .arg(schema, table, own));
+        }
+        if (t.kind == Kind::Word && t.word.contains(QLatin1Char('#'))) {
+            out += QStringView(sql).mid(copied, t.pos - copied);
+            out += QLatin1Char('"') + sql.mid(t.pos, t.end - t.pos) + QLatin1Char('"');
+            copied = t.end;
+        }
+    }
+    return out + sql.mid(copied);
+}
+
 } // namespace
 
 } // namespace translation
@@ -1181,7 +1244,7 @@ Translation translateOnce(const QString& sql, const Catalog* catalog, const QStr
         // Table definitions (tests and fixtures) are SQLite's own syntax and run as written.
         static const QStringList definitions{QStringLiteral("create"), QStringLiteral("drop"), QStringLiteral("alter")};
         if (definitions.contains(leadingWords(sql, 1).value(0))) {
-            r.sql = sql;
+            r.sql = definitionText(sql, catalog);
             r.definition = true;
             return r;
         }
@@ -1220,8 +1283,15 @@ Translation translateOnce(const QString& sql, const Catalog* catalog, const QStr
         checkJoins(reading, findings);
         Writer writer(reading, findings);
         r.sql = writer.run();
-        if (!parserHolds(r.sql))
-            refuse(kErrNotSupported, nestedTooDeeply());
+        if (!parserHolds(r.sql)) {
+            // A chain of + - * / takes a level of SQLite's expression per term: one of hundreds
+            // of terms is what SQLite does not hold, not a nesting.
+            size_t terms = 0;
+            for (const Node& n : reading.nodes)
+                if (n.kind == K::Arith)
+                    terms = std::max(terms, n.kids.size());
+            refuse(kErrNotSupported, terms >= 500 ? chainTooLong(qsizetype(terms)) : nestedTooDeeply());
+        }
         r.textBinds = checked.textBinds;
         r.forUpdate = writer.forUpdate;
         r.keysAtTheEnd = writer.keysChecked;
@@ -1245,10 +1315,37 @@ struct Readings {
 
 QString sqliteBindName(const QString& name)
 {
-    if (!name.contains(QLatin1Char('#')))
+    if (!name.contains(QLatin1Char('#')) && !name.contains(QLatin1Char('$')))
         return name;
+    // $ doubled first, then # as $_: a $ of the written name is always one of a pair, so no two
+    // names meet (:a# is :a$_, :a$_ is :a$$_).
     QString n = name;
-    return n.replace(QLatin1Char('#'), QLatin1String("$_"));
+    return n.replace(QLatin1Char('$'), QLatin1String("$$")).replace(QLatin1Char('#'), QLatin1String("$_"));
+}
+
+QString oracleBindName(const QString& name)
+{
+    if (!name.contains(QLatin1Char('$')))
+        return name;
+    QString n;
+    n.reserve(name.size());
+    for (qsizetype k = 0; k < name.size(); ++k) {
+        if (name[k] == QLatin1Char('$') && k + 1 < name.size()) {
+            n += name[k + 1] == QLatin1Char('_') ? QLatin1Char('#') : name[k + 1];
+            ++k;
+        } else {
+            n += name[k];
+        }
+    }
+    return n;
+}
+
+QString chainTooLong(qsizetype terms)
+{
+    return QStringLiteral("not supported by the embedded engine: a chain of %1 terms of + - * / (SQLite reads an "
+                          "expression of up to 1,000 levels, a term of the chain taking one: write it in parts of fewer "
+                          "terms)")
+        .arg(terms);
 }
 
 QString nestedTooDeeply()

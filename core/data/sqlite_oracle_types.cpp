@@ -1,6 +1,7 @@
 // The kinds of values in a statement: what the catalog's declared types make a column, and the
 // two sides of a comparison written as Oracle compares them (blank-padded CHAR, a text converted
 // to a number or a date).
+#include "datafolder.h"
 #include "sqlite_oracle_translate.h"
 #include "sqlite_oracle_values.h"
 #include "textwidth.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <string_view>
 
 namespace OracleSqlite {
 
@@ -315,6 +317,9 @@ private:
             if (names.size() == 1 && m_queries.contains(key)) {
                 s = sourceOf(m_queries.value(key), select);
             } else {
+                // The mark of a file's place is the program's, no table the server has.
+                if (m_cat && names.last() == QLatin1String(kPlaceTable))
+                    refuse(942, QStringLiteral("ORA-00942: table or view does not exist (%1)").arg(key));
                 s.id = newSource(select);
                 if (m_cat && m_cat->tables.contains(key)) {
                     s.known = true;
@@ -551,24 +556,27 @@ private:
             b.shape = query(n.kids.front(), outer);
             return b;
         }
+        // A set operation: its queries in order, each against what those before it give.
         Block first = body(n.kids[0], outer);
-        const Block next = body(n.kids[1], outer);
         first.single = false;
-        Shape& a = first.shape;
-        const Shape& b = next.shape;
-        if (a.known && b.known && a.items.size() == b.items.size()) {
-            for (size_t k = 0; k < a.items.size(); ++k) {
-                const ValueType x = a.items[k].desc.type, y = b.items[k].desc.type;
-                if (x != ValueType::Unknown && y != ValueType::Unknown && x != y)
-                    refuse(1790, QStringLiteral("ORA-01790: expression must have same datatype as corresponding "
-                                                "expression (%1 and %2 in place %3)")
-                                     .arg(QLatin1String(typeName(x)), QLatin1String(typeName(y)))
-                                     .arg(k + 1));
-                if (x == ValueType::Unknown)
-                    a.items[k].desc.type = y;
-                if (a.items[k].desc.column.kind != b.items[k].desc.column.kind
-                    || a.items[k].desc.column.width != b.items[k].desc.column.width)
-                    a.items[k].desc.column = {};
+        for (size_t q = 1; q < n.kids.size(); ++q) {
+            const Block next = body(n.kids[q], outer);
+            Shape& a = first.shape;
+            const Shape& b = next.shape;
+            if (a.known && b.known && a.items.size() == b.items.size()) {
+                for (size_t k = 0; k < a.items.size(); ++k) {
+                    const ValueType x = a.items[k].desc.type, y = b.items[k].desc.type;
+                    if (x != ValueType::Unknown && y != ValueType::Unknown && x != y)
+                        refuse(1790, QStringLiteral("ORA-01790: expression must have same datatype as corresponding "
+                                                    "expression (%1 and %2 in place %3)")
+                                         .arg(QLatin1String(typeName(x)), QLatin1String(typeName(y)))
+                                         .arg(k + 1));
+                    if (x == ValueType::Unknown)
+                        a.items[k].desc.type = y;
+                    if (a.items[k].desc.column.kind != b.items[k].desc.column.kind
+                        || a.items[k].desc.column.width != b.items[k].desc.column.width)
+                        a.items[k].desc.column = {};
+                }
             }
         }
         return first;
@@ -1031,6 +1039,9 @@ private:
             for (qsizetype k = 0; k < args.size() && k < (name == QLatin1String("months_between") ? 2 : 1); ++k)
                 if (args[k] == ValueType::Number)
                     mismatch(ValueType::Date, args[k]);
+            // add_months' months are a number.
+            if (name == QLatin1String("add_months") && args.size() > 1 && args[1] == ValueType::Date)
+                mismatch(ValueType::Number, args[1]);
         } else if (asFirst.contains(name)) {
             for (qsizetype k = 1; k < args.size(); ++k)
                 if (other(args.front(), args[k]))
@@ -1161,8 +1172,10 @@ const char* const kCatalogQuery =
     "case when c.pk = 1 and lower(c.type) = 'integer' and not t.wr "
     "then not exists (select 1 from pragma_table_xinfo(t.name, t.schema) k where k.pk = 2) else 0 end "
     "from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
-    "where t.type in ('table', 'view') and substr(t.name, 1, 7) <> 'sqlite_' "
+    "where t.type in ('table', 'view') and substr(t.name, 1, 7) <> 'sqlite_' and t.name <> 'xov_place' "
     "order by case t.schema when 'temp' then 0 when 'main' then 1 else 2 end, t.schema, t.name, c.cid";
+// The mark of a file's place in its data folder is the program's, no table of the server's.
+static_assert(std::string_view(kPlaceTable) == "xov_place");
 
 void Catalog::add(const QStringList& row)
 {

@@ -10,6 +10,9 @@ constexpr int ServerCharWidth(char32_t c)
 {
     return c < 0x80 ? 1 : 2;
 }
+// The longest text the server holds in a VARCHAR2 column without a width of its own, writes as a
+// literal, or gives from a text function: 4,000 bytes.
+constexpr int kServerTextBytes = 4000;
 // The bytes a text takes in a column.
 int ServerTextWidth(const QString& text);
 // The text cut to at most `width` bytes; a character that would not fit whole is left out, so

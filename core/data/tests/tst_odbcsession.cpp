@@ -71,9 +71,30 @@ private slots:
 
     // Statements go to the server as written (no rewrite for the embedded engine: sysdate is
     // the server's own), and its error comes back with its number and text; the error box's
-    // title names the driver, never the connection string (it may hold a password).
+    // title names the driver, never the connection string (it may hold a password). A value is
+    // what the server says it is: a text or bytes that begin with the byte the embedded engine
+    // marks its exact numbers with are that text and those bytes, never a number.
+    void statementsGoAsWritten_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("bound");   // the value of :p1, none when empty
+        QTest::addColumn<QVariant>("value");  // column v's, or (a text) the error's words
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("sysdate is the server's") << QStringLiteral("select sysdate from dual") << QString()
+                                                 << QVariant(QStringLiteral("no such column: sysdate")) << true;
+        QTest::newRow("a bound text") << QStringLiteral("select dummy || :p1 as v from dual") << QStringLiteral("가")
+                                      << QVariant(QStringLiteral("X가")) << false;
+        QTest::newRow("a text beginning with chr(29)") << QStringLiteral("select char(29) || '0012' as v from dual") << QString()
+                                                       << QVariant(QStringLiteral("\x1d" "0012")) << false;
+        QTest::newRow("bytes beginning with 1D") << QStringLiteral("select x'1d3132' as v from dual") << QString()
+                                                 << QVariant(QByteArray("\x1d" "12")) << false;
+    }
     void statementsGoAsWritten()
     {
+        QFETCH(QString, sql);
+        QFETCH(QString, bound);
+        QFETCH(QVariant, value);
+        QFETCH(bool, fails);
         if (const QString missing = xovtest::odbcMissing(); !missing.isEmpty())
             QSKIP(qPrintable(QStringLiteral("needs ") + missing));
         DbConnection::setSessionStandIn([](const QString&) { return DbError{}; });
@@ -81,14 +102,20 @@ private slots:
         DbError e;
         QVERIFY2(con.open(&e), qPrintable(e.description));
         RecordSet rs;
-        QVERIFY(!con.query(QStringLiteral("select sysdate from dual"), {}, rs, &e));
-        QVERIFY2(e.description.contains(QLatin1String("no such column: sysdate")), qPrintable(e.description));
-        QCOMPARE(e.number, 1);
-        QVERIFY(!e.lost);
-        QCOMPARE(e.source, QStringLiteral("ODBC"));
-        QVERIFY2(con.query(QStringLiteral("select dummy || :p1 as v from dual"), {{QStringLiteral(":p1"), QStringLiteral("가")}}, rs, &e),
-                 qPrintable(e.description));
-        QCOMPARE(rs.text("v"), QStringLiteral("X가"));
+        SqlBinds binds;
+        if (!bound.isEmpty())
+            binds.append({QStringLiteral(":p1"), bound});
+        const bool ok = con.query(sql, binds, rs, &e);
+        if (fails) {
+            QVERIFY(!ok);
+            QVERIFY2(e.description.contains(value.toString()), qPrintable(e.description));
+            QCOMPARE(e.number, 1);
+            QVERIFY(!e.lost);
+            QCOMPARE(e.source, QStringLiteral("ODBC"));
+            return;
+        }
+        QVERIFY2(ok, qPrintable(e.description));
+        QCOMPARE(rs.value(QStringLiteral("v")), value);
     }
 
     // Which errors of the ODBC driver count as a lost connection (the program reconnects after

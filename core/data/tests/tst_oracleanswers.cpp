@@ -71,6 +71,8 @@ const NestedForm kNestedForms[] = {
     {"a condition in parentheses in a case", "select X from dual", "(case when (X = 1) then 1 else 0 end)", "1"},
     {"an in-list in parentheses in a case", "select X from dual", "(case when ((X) in (1, 2)) then 1 else 0 end)", "1"},
     {"subqueries as values", "select X from dual", "(select X from dual)", "1"},
+    {"subqueries as values beside an aggregate", "select X from dual", "(select max(1) + X from dual)", "1"},
+    {"subqueries as values inside an aggregate", "select X from dual", "(select max(X) from dual)", "1"},
     {"subqueries of in", "select 1 from dual where X", "1 in (select 1 from dual where X)", "1 = 1"},
     {"a condition in parentheses beside a subquery", "select 1 from dual where X",
      "((1) in (select 1 from dual) and X)", "(1 = 1)"},
@@ -769,6 +771,26 @@ private slots:
         QTest::newRow("delete with an alias")
             << QStringLiteral("delete from tesmar.custgb g where g.그룹 = '8'")
             << QStringLiteral("select count(*) from tesmar.custgb where 그룹 = '8'") << QStringLiteral("0");
+        // Names of the server's that SQLite reads otherwise: # in a created column, in an insert's
+        // column list and in an update's set; columns named match and regexp.
+        QTest::newRow("# in a created column")
+            << QStringLiteral("create table tesmar.marks (k integer primary key, a# number, match varchar2(10), regexp varchar2(10))")
+            << QStringLiteral("select count(*) from tesmar.marks") << QStringLiteral("0");
+        QTest::newRow("# in an insert's column list")
+            << QStringLiteral("insert into tesmar.marks (k, a#) values (1, 5)")
+            << QStringLiteral("select a# from tesmar.marks where k = 1") << QStringLiteral("5");
+        QTest::newRow("# in an update's set")
+            << QStringLiteral("update tesmar.marks set a# = a# + 1 where k = 1")
+            << QStringLiteral("select a# from tesmar.marks where k = 1") << QStringLiteral("6");
+        QTest::newRow("# in an update's set after an alias")
+            << QStringLiteral("update tesmar.marks m set m.a# = 7 where m.k = 1")
+            << QStringLiteral("select m.a# from tesmar.marks m where m.k = 1") << QStringLiteral("7");
+        QTest::newRow("columns named match and regexp")
+            << QStringLiteral("insert into tesmar.marks (k, match, regexp) values (2, 'm', 'r')")
+            << QStringLiteral("select match, regexp from tesmar.marks where k = 2 order by match, regexp") << QStringLiteral("m|r");
+        QTest::newRow("match and regexp set")
+            << QStringLiteral("update tesmar.marks set match = regexp || match where k = 2")
+            << QStringLiteral("select t.match from tesmar.marks t where t.regexp = 'r'") << QStringLiteral("rm");
         QTest::newRow("one number per row for every nextval")
             << QStringLiteral("insert into tesmar.custgb (거래처, 대표거래처) select tesmar.qz0911_seq.nextval, "
                               "tesmar.qz0911_seq.nextval from proddta.f0101 where aban8 in (10001, 10003)")
@@ -2538,8 +2560,9 @@ private:
         QFETCH(QString, oracle);
         RecordSet rs;
         DbError e;
-        const bool ok = sql.startsWith(QLatin1String("insert")) ? con->execute(sql, bindsOf(binds), nullptr, &e)
-                                                                : con->query(sql, bindsOf(binds), rs, &e);
+        const bool ok = sql.startsWith(QLatin1String("insert")) || sql.startsWith(QLatin1String("update"))
+            ? con->execute(sql, bindsOf(binds), nullptr, &e)
+            : con->query(sql, bindsOf(binds), rs, &e);
         if (oracle.startsWith(QLatin1String("fails"))) {
             QVERIFY2(!ok, qPrintable(QStringLiteral("answered %1").arg(rowsText(rs))));
             const QString part = oracle.mid(7);
@@ -2659,7 +2682,7 @@ private slots:
         RecordSet rs;
         DbError e;
         QVERIFY(!con->query(QStringLiteral("select count(*) from tesmar.users where 사번 in (%1)").arg(names.join(',')), {}, rs, &e));
-        QVERIFY2(e.description.startsWith(QLatin1String("ORA-01795")), qPrintable(e.description));
+        QCOMPARE(e.description, QStringLiteral("ORA-01795: maximum number of expressions in a list is 1000"));
     }
 
     void paddedBinds_data()
@@ -2766,7 +2789,12 @@ private slots:
         auto row = [](const QString& name, const QString& sql, const QString& oracle) {
             QTest::newRow(qPrintable(name)) << sql << QStringList() << oracle;
         };
-        const QString tooLong = QStringLiteral("fails: not supported by the embedded engine: a statement nested too deeply");
+        // The refusal names the chain, no nesting.
+        auto tooLong = [](int terms) {
+            return QStringLiteral("fails: not supported by the embedded engine: a chain of %1 terms of + - * / (SQLite reads "
+                                  "an expression of up to 1,000 levels")
+                .arg(terms);
+        };
         for (int terms : {31, 32, 1000}) {
             row(QStringLiteral("+ of %1 terms").arg(terms),
                 QStringLiteral("select ") + chain(QStringLiteral("1"), QStringLiteral(" + 1"), terms) + QStringLiteral(" from dual"),
@@ -2778,7 +2806,7 @@ private slots:
                 QStringLiteral("select sum(") + chain(QStringLiteral("aban8"), QStringLiteral(" + aban8"), terms)
                     + QStringLiteral(") from proddta.f0101 where aban8 = 10001"),
                 // Inside sum, 1,000 terms are a level past SQLite's expressions.
-                terms < 1000 ? QString::number(10001LL * terms) : tooLong);
+                terms < 1000 ? QString::number(10001LL * terms) : tooLong(terms));
             row(QStringLiteral("* and / of %1 factors").arg(terms),
                 QStringLiteral("select ") + chain(QStringLiteral("3"), QStringLiteral(" * 2 / 2"), terms / 2) + QStringLiteral(" from dual"),
                 QStringLiteral("3"));
@@ -2808,18 +2836,37 @@ private slots:
         // or and || answer at any length; an in-list is the server's, of 1,000 values at most.
         row(QStringLiteral("+ of 100,000 terms"),
             QStringLiteral("select ") + chain(QStringLiteral("1"), QStringLiteral(" + 1"), 100000) + QStringLiteral(" from dual"),
-            tooLong);
+            tooLong(100000));
         row(QStringLiteral("* of 100,000 factors"),
             QStringLiteral("select ") + chain(QStringLiteral("1"), QStringLiteral(" * 1"), 100000) + QStringLiteral(" from dual"),
-            tooLong);
+            tooLong(100000));
         row(QStringLiteral("or of 100,000 conditions"),
             QStringLiteral("select count(*) from proddta.f0101 where ")
                 + chain(QStringLiteral("aban8 = 10002"), QStringLiteral(" or aban8 = 1"), 100000),
             QStringLiteral("1"));
+        // A text holds the server's 4,000 bytes: 100,000 terms of one letter fail as on the
+        // server, of one letter and empty texts answer.
         row(QStringLiteral("|| of 100,000 terms"),
             QStringLiteral("select length(") + chain(QStringLiteral("'a'"), QStringLiteral(" || 'a'"), 100000)
                 + QStringLiteral(") from dual"),
-            QStringLiteral("100000"));
+            QStringLiteral("fails: ORA-01489: result of string concatenation is too long"));
+        row(QStringLiteral("|| of 100,000 terms, empty but one"),
+            QStringLiteral("select length(") + chain(QStringLiteral("'a'"), QStringLiteral(" || ''"), 100000)
+                + QStringLiteral(") from dual"),
+            QStringLiteral("1"));
+        // A chain of set operations holds no level per query: as many as SQLite joins (500).
+        auto counted = [&](const char* next, int queries) {
+            return QStringLiteral("select count(*) from (") + chain(QStringLiteral("select 1 from dual"), QString::fromLatin1(next), queries)
+                + QLatin1Char(')');
+        };
+        for (int queries : {254, 500})
+            row(QStringLiteral("union all of %1 queries").arg(queries), counted(" union all select 1 from dual", queries),
+                QString::number(queries));
+        row(QStringLiteral("minus and union of 299 queries"), counted(" minus select 2 from dual union select 3 from dual", 150),
+            QStringLiteral("2"));
+        row(QStringLiteral("union all of 501 queries"), counted(" union all select 1 from dual", 501),
+            QStringLiteral("fails: not supported by the embedded engine: a set operation of 501 queries (SQLite joins 500 at most: "
+                           "join them in parts, each a query of from)"));
         row(QStringLiteral("in of 100,000 values"),
             QStringLiteral("select count(*) from proddta.f0101 where aban8 in (")
                 + chain(QStringLiteral("10003"), QStringLiteral(", 1"), 100000) + QLatin1Char(')'),
@@ -2904,6 +2951,15 @@ private slots:
         row("# in a column's name", "select count(serial#), max(serial#) from v$session", "0|<null>");
         row("# in a placeholder", "select :x# + 1 from dual", "6", {":x#=#5"});
         row("# in a placeholder beside one without", "select :x# || :x from dual", "ab", {":x#=a", ":x=b"});
+        // A # and a $ in placeholders' names keep two names two.
+        row("# and $_ in two placeholders", "select :a# x, :a$_ y from dual", "1|2", {":a#=#1", ":a$_=#2"});
+        row("$ and $$ in two placeholders", "select :a$ || :a$$ from dual", "ab", {":a$=a", ":a$$=b"});
+        row("# in a placeholder left unbound", "select :a# x, :a$_ y from dual", "fails: ORA-01008: not all variables bound: :a#",
+            {":a$_=#2"});
+        row("$_ in a placeholder left unbound", "select :a# x, :a$_ y from dual",
+            "fails: ORA-01008: not all variables bound: :a$_", {":a#=#1"});
+        // A text that begins with the byte the engine marks its exact numbers with is a text.
+        row("a text beginning with chr(29)", "select chr(29) || '0012' from dual", "\x1d" "0012");
         row("nvl of a date and a number", "select nvl(sysdate, 1) from dual", "fails: ORA-00932");
         row("nvl of a number and a date", "select nvl(1, sysdate) from dual", "fails: ORA-00932");
         row("greatest of a date and a number", "select greatest(sysdate, 1) from dual", "fails: ORA-00932");
@@ -2927,6 +2983,84 @@ private slots:
     }
 
     void namesAndKindsAnswer() { checkAnswer(); }
+
+    // Smaller forms answered as the server answers them, or refused in its words: a difference
+    // below the 38th digit of the larger number; a chain in parentheses grouped, ordered or
+    // selected distinct as the same chain without them; texts past the server's 4,000 bytes (a
+    // literal, a joined text, a padded one, a text column without a width of its own); months of a
+    // date; the mark of a file's place, no table of the server's.
+    void answersAsTheServer_data()
+    {
+        answerColumns();
+        auto row = [](const char* name, const QString& sql, const char* oracle, const QStringList& binds = {}) {
+            QTest::newRow(name) << sql << binds << QString::fromUtf8(oracle);
+        };
+        const QString a4000(4000, QLatin1Char('a'));
+        row("a difference below the 38th digit", QStringLiteral("select to_char(.99999999999999999999999999999999999999 - 1) from dual"),
+            "-.00000000000000000000000000000000000001");
+        row("a sum below the 38th digit", QStringLiteral("select to_char(-.99999999999999999999999999999999999999 + 1) from dual"),
+            ".00000000000000000000000000000000000001");
+        // The server: -1E-40, the remainder of its third of 40 digits.
+        row("a third times three less one", QStringLiteral("select to_char(1/3*3 - 1) from dual"), "-.00000000000000000000000000000000000001");
+        row("a chain in parentheses grouped as without them",
+            QStringLiteral("select (aban8 + 1) + 1 from proddta.f0101 group by aban8 + 1 + 1 order by 1"), "10003;10004;10005");
+        row("a chain grouped in parentheses", QStringLiteral("select aban8 - 1 + 1 from proddta.f0101 group by (aban8 - 1) + 1 order by 1"),
+            "10001;10002;10003");
+        row("a chain in parentheses in having",
+            QStringLiteral("select count(*) from proddta.f0101 group by aban8 + 1 + 1 having (aban8 + 1) + 1 > 10004"), "1");
+        row("a product in parentheses ordering a distinct select",
+            QStringLiteral("select distinct aban8 * 2 / 1 from proddta.f0101 order by (aban8 * 2) / 1 desc"), "20006;20004;20002");
+        row("a product in parentheses ordering groups",
+            QStringLiteral("select aban8 * 2 * 3 from proddta.f0101 group by aban8 * 2 * 3 order by (aban8 * 2) * 3"),
+            "60006;60012;60018");
+        row("a chain beginning with a grouped chain",
+            QStringLiteral("select aban8 + 1 + 1 from proddta.f0101 group by aban8 + 1 order by 1"), "10003;10004;10005");
+        row("ordered by a product beginning with a grouped product",
+            QStringLiteral("select aban8 * 2 from proddta.f0101 group by aban8 * 2 order by aban8 * 2 * 3 desc"), "20006;20004;20002");
+        row("a chain shorter than the grouped chain", QStringLiteral("select aban8 + 1 from proddta.f0101 group by aban8 + 1 + 1"),
+            "fails: ORA-00979");
+        row("a joined text in parentheses grouped as without them",
+            QStringLiteral("select (to_char(aban8) || 'a') || 'b' from proddta.f0101 group by to_char(aban8) || 'a' || 'b' order by 1"),
+            "10001ab;10002ab;10003ab");
+        row("a literal of 4,001 characters", QStringLiteral("select '") + a4000 + QStringLiteral("a' from dual"),
+            "fails: ORA-01704: string literal too long");
+        row("a literal of 2,001 Hangul syllables", QStringLiteral("select '") + QString(2001, QChar(0xAC00)) + QStringLiteral("' from dual"),
+            "fails: ORA-01704: string literal too long");
+        row("a joined text past 4,000 bytes", QStringLiteral("select rpad('a', 4000, 'a') || 'b' from dual"),
+            "fails: ORA-01489: result of string concatenation is too long");
+        row("concat past 4,000 bytes", QStringLiteral("select concat(rpad('가', 4000, '가'), 'b') from dual"),
+            "fails: ORA-01489: result of string concatenation is too long");
+        row("rpad to 5,000", QStringLiteral("select length(rpad('a', 5000, 'a')) from dual"), "4000");
+        row("lpad of Hangul to 5,000", QStringLiteral("select length(lpad('가', 5000, '가')) from dual"), "2000");
+        row("a text of 4,000 bytes joined", QStringLiteral("select length(rpad('a', 3999, 'a') || 'b') from dual"), "4000");
+        row("months of a date", QStringLiteral("select add_months(sysdate, sysdate) from dual"),
+            "fails: ORA-00932: inconsistent datatypes: expected NUMBER got DATE");
+        row("the place mark's table", QStringLiteral("select place from tesmar.xov_place"), "fails: ORA-00942");
+        row("the place mark's table in the catalog",
+            QStringLiteral("select count(*) from all_tab_columns where table_name = 'XOV_PLACE'"), "0");
+        row("an outing's other costs of 1 byte", QStringLiteral("insert into tesmar.외출부 (pk외출부, 기타내역) values (1, :v)"), "",
+            {QStringLiteral(":v=x")});
+        row("an outing's other costs past 4,000 bytes", QStringLiteral("update tesmar.외출부 set 기타내역 = :v where pk외출부 = 1"),
+            "fails: ORA-12899: value too large for column \"TESMAR\".\"외출부\".\"기타내역\" (actual: 4001, maximum: 4000)",
+            {QStringLiteral(":v=") + a4000 + QLatin1Char('a')});
+        row("an outing's other costs in Hangul past 4,000 bytes",
+            QStringLiteral("update tesmar.외출부 set 기타내역 = :v where pk외출부 = 1"),
+            "fails: ORA-12899: value too large for column \"TESMAR\".\"외출부\".\"기타내역\" (actual: 4002, maximum: 4000)",
+            {QStringLiteral(":v=") + QString(2001, QChar(0xAC00))});
+        row("an outing's other costs of 4,000 bytes", QStringLiteral("update tesmar.외출부 set 기타내역 = :v where pk외출부 = 1"), "",
+            {QStringLiteral(":v=") + a4000});
+        row("a meal card holder's number past 4,000 bytes",
+            QStringLiteral("insert into tesmar.foodtk (카드번호, 사번, 이름) values ('1', :v, '가')"),
+            "fails: ORA-12899: value too large for column \"TESMAR\".\"FOODTK\".\"사번\" (actual: 10000, maximum: 4000)",
+            {QStringLiteral(":v=") + QString(10000, QLatin1Char('1'))});
+        row("a meal card holder's name past 4,000 bytes",
+            QStringLiteral("insert into tesmar.foodtk (카드번호, 사번, 이름) values ('1', '1', :v)"),
+            "fails: ORA-12899: value too large for column \"TESMAR\".\"FOODTK\".\"이름\" (actual: 20000, maximum: 4000)",
+            {QStringLiteral(":v=") + QString(10000, QChar(0xAC00))});
+        row("match as an alias", QStringLiteral("select 1 match from dual"), "1");
+    }
+
+    void answersAsTheServer() { checkAnswer(); }
 };
 
 XOV_TEST_CLASS(TestOracleAnswers)

@@ -75,9 +75,9 @@ class TestXovSql : public QObject {
         int code = -1;
         QString out, error;
     };
-    Run runOn(const QString& folder)
+    Run runOn(const QString& folder, const QString& sql = QStringLiteral("select dummy from dual"))
     {
-        QProcess* p = start({QStringLiteral("select dummy from dual")}, folder);
+        QProcess* p = start({sql}, folder);
         Run r;
         if (p->waitForFinished(30000))
             r.code = p->exitCode();
@@ -287,6 +287,139 @@ private slots:
         QVERIFY(p->waitForFinished(20000));
         QCOMPARE(p->exitCode(), 0);
         QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("1 row\ncustname\n가나농장\n"));
+    }
+
+    // Statements as a user of the server types them, one a line: a definition prints no count of
+    // rows, and commit or rollback after a write is taken (each statement is committed as it
+    // ends, which a rollback says); a text past a column's width is refused as the server refuses
+    // it, a column without a width of its own holding 4,000 bytes.
+    void statementsAsAServerUserTypesThem_data()
+    {
+        QTest::addColumn<QString>("db");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("bound");   // the value of :v
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("code");
+        QTest::newRow("create and drop print no count")
+            << "erp" << "create table tesmar.typed (k integer primary key)\ndrop table tesmar.typed\nselect 1 n from dual\n" << ""
+            << "n\n1\n" << "" << 0;
+        QTest::newRow("commit after a write")
+            << "plant" << "insert into customer (custcode, custname) values ('C7', '가')\ncommit\nselect custname from customer where custcode = 'C7'\n"
+            << "" << "1 row\ncustname\n가\n" << "" << 0;
+        QTest::newRow("commit work after a write")
+            << "plant" << "update customer set custname = '나' where custcode = 'C7'\ncommit work\nselect custname from customer where custcode = 'C7'\n"
+            << "" << "1 row\ncustname\n나\n" << "" << 0;
+        QTest::newRow("rollback after a write")
+            << "plant" << "update customer set custname = '다' where custcode = 'C7'\nrollback\nselect custname from customer where custcode = 'C7'\n"
+            << "" << "1 row\ncustname\n다\n" << "xov-sql: each statement is committed as it ends; rollback took nothing back\n" << 0;
+        QTest::newRow("a receipt's remark past 4,000 bytes")
+            << "plant" << "insert into tesmar_ipgo (차량번호, 비고) values ('1', :v)\n" << QString(2001, QChar(0xAC00))
+            << "" << "ORA-12899: value too large for column \"TESMAR_IPGO\".\"비고\" (actual: 4002, maximum: 4000)\n" << 1;
+        QTest::newRow("a ship's name past 4,000 bytes")
+            << "plant" << "insert into tesmar_cd (대분류, 설명) values (3, :v)\n" << QString(10000, QLatin1Char('a'))
+            << "" << "ORA-12899: value too large for column \"TESMAR_CD\".\"설명\" (actual: 10000, maximum: 4000)\n" << 1;
+        QTest::newRow("a dispatch remark past 4,000 bytes")
+            << "plant" << "insert into tesmar_baecha (일자, 차량번호, 비고) values ('20240701', '1', :v)\n" << QString(4001, QLatin1Char('a'))
+            << "" << "ORA-12899: value too large for column \"TESMAR_BAECHA\".\"비고\" (actual: 4001, maximum: 4000)\n" << 1;
+        QTest::newRow("a dispatch remark of 4,000 bytes")
+            << "plant" << "insert into tesmar_baecha (일자, 차량번호, 비고) values ('20240702', '1', :v)\n" << QString(4000, QLatin1Char('a'))
+            << "1 row\n" << "" << 0;
+    }
+
+    void statementsAsAServerUserTypesThem()
+    {
+        QFETCH(QString, db);
+        QFETCH(QString, lines);
+        QFETCH(QString, bound);
+        QFETCH(QString, out);
+        QFETCH(QString, error);
+        QFETCH(int, code);
+        QStringList args{QStringLiteral("--db"), db};
+        if (!bound.isEmpty())
+            args << QStringLiteral("--bind") << QStringLiteral("v=") + bound;
+        QProcess* p = start(args);
+        p->write(lines.toUtf8());
+        p->closeWriteChannel();
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(p->readAllStandardError()), error);
+        QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), out);
+        QCOMPARE(p->exitCode(), code);
+    }
+
+    // A view of a schema's own tables is kept so that the folder opens again and the view can be
+    // dropped, with or without a list of its columns; a folder that already holds one as SQLite
+    // kept it before (its tables named with their schema) opens, and the view answers and can be
+    // dropped; a view over another schema's tables is refused by name, the folder left as it was.
+    void viewsLeaveTheFolderOpen_data()
+    {
+        QTest::addColumn<QString>("view");      // made by the console, or "kept:" and made as SQLite kept it
+        QTest::addColumn<QString>("made");      // what the console says of making it
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("drop");
+        QTest::newRow("a view of tesmar's table") << "create view tesmar.v1 as select * from tesmar.code" << ""
+                                                   << "select count(*) n from tesmar.v1" << "n\n0\n" << "drop view tesmar.v1";
+        QTest::newRow("a view of proddta's table") << "create view proddta.v1 as select aban8 from proddta.f0101" << ""
+                                                    << "select count(*) n from proddta.v1" << "n\n0\n" << "drop view proddta.v1";
+        QTest::newRow("a view with its columns named")
+            << "create view tesmar.v2 (a, b) as select tesmar.code.코드, 설명 from tesmar.code where tesmar.code.분류 = 'x'" << ""
+            << "select count(a) n from tesmar.v2" << "n\n0\n" << "drop view tesmar.v2";
+        QTest::newRow("a view over another schema's table")
+            << "create view tesmar.v3 as select aban8 from proddta.f0101"
+            << "not supported by the embedded engine: a view over another schema's table (proddta.f0101 in a view of tesmar: "
+               "a view reads the tables of its own schema only)\n"
+            << "select count(*) n from tesmar.code" << "n\n0\n" << "";
+        QTest::newRow("a view SQLite kept with its schema's name")
+            << "kept:create view tesmar.v4 as select 분류 from tesmar.code" << "" << "select count(*) n from tesmar.v4" << "n\n0\n"
+            << "drop view tesmar.v4";
+        QTest::newRow("a view with columns SQLite kept with its schema's name")
+            << "kept:create view proddta.v5 (n) as select proddta.f0101.aban8 from proddta.f0101" << ""
+            << "select count(n) n from proddta.v5" << "n\n0\n" << "drop view proddta.v5";
+    }
+
+    void viewsLeaveTheFolderOpen()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, made);
+        QFETCH(QString, query);
+        QFETCH(QString, rows);
+        QFETCH(QString, drop);
+        QTemporaryDir folder;
+        QVERIFY(makeFolder(folder.path()));
+        auto console = [&](const QString& sql) { return runOn(folder.path(), sql); };
+        if (view.startsWith(QLatin1String("kept:"))) {
+            // Made as SQLite keeps it on the schema's file attached under its name.
+            ConnectionProfile p = ConnectionProfile::fromSettings(Db::Erp);
+            p.directory = folder.path();
+            sqlite3* h = nullptr;
+            QCOMPARE(sqlite3_open(p.mainFile().toUtf8().constData(), &h), SQLITE_OK);
+            const QString schema = view.section(QLatin1Char(' '), 2, 2).section(QLatin1Char('.'), 0, 0);
+            const QString attach = QStringLiteral("attach database '%1' as %2").arg(p.schemaFile(schema), schema);
+            const bool kept = sqlite3_exec(h, attach.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK
+                && sqlite3_exec(h, view.mid(5).toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            const QString why = QString::fromUtf8(sqlite3_errmsg(h));
+            sqlite3_close(h);
+            QVERIFY2(kept, qPrintable(why));
+        } else {
+            const Run r = console(view);
+            QCOMPARE(r.error, made);
+            QCOMPARE(r.out, QString());
+            QCOMPARE(r.code, made.isEmpty() ? 0 : 1);
+        }
+        Run r = console(query);
+        QCOMPARE(r.error, QString());
+        QCOMPARE(r.out, rows);
+        if (drop.isEmpty())
+            return;
+        r = console(drop);
+        QCOMPARE(r.error, QString());
+        QCOMPARE(r.code, 0);
+        r = console(query);
+        QVERIFY2(r.error.startsWith(QLatin1String("ORA-00942")), qPrintable(r.error));
+        r = runOn(folder.path());
+        QCOMPARE(r.error, QString());
+        QCOMPARE(r.out, QStringLiteral("DUMMY\nX\n"));
     }
 
     void secondProgramWaitsForTheWriteLock()
