@@ -646,6 +646,10 @@ const FunctionDef kFunctions[] = {
     {"_ora_char", 2, 3, U, fnChar, true}, {"_ora_varchar", 3, 3, U, fnVarchar, true},
     {"_ora_extract", 2, 2, N, fnExtract, true}, {"_ora_interval", 4, 4, D, fnInterval, true},
     {"_ora_insert", 3, 3, U, fnInsertValue, true}, {"_ora_update", 3, 3, U, fnUpdateValue, true},
+    // Numbers ordered by their values (sqlite_oracle_order.cpp).
+    {"_ora_cmp", 2, 2, N, fnNumberCompare, true}, {"_ora_key", 1, 1, U, fnNumberKey, true},
+    {"_ora_unkey", 1, 1, U, fnNumberOfKey, true}, {"_ora_up", 1, 1, U, fnNativeAbove, true},
+    {"_ora_down", 1, 1, U, fnNativeBelow, true},
     {"like", 3, 3, U, fnLikeEscape, true}, {"trim", 2, 2, U, fnTrim, true},
     // Numbers.
     {"abs", 1, 1, N, fnAbs}, {"ceil", 1, 1, N, fnCeil}, {"exp", 1, 1, N, fnExp}, {"floor", 1, 1, N, fnFloor},

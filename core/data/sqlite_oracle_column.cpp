@@ -160,6 +160,11 @@ void resultNumber(sqlite3_context* ctx, Dec& d, const ColumnType& t, sqlite3_val
         resultNotWritten(ctx, d, "column", name, "a column of numbers holds 38 whole digits in the embedded engine");
     else if (t.rowKey && !decToInt64(d, whole))
         resultNotWritten(ctx, d, "key column", name, "an integer key holds whole numbers within 64 bits");
+    else if (double real; !held.toInteger(&whole) && !held.toExactDouble(&real))
+        // Kept as its text, it would compare and sort after every other number of the column.
+        resultNotWritten(ctx, d, "column", name,
+                         "a column of numbers keeps whole numbers within 64 bits and other figures of up to 15 "
+                         "significant digits in the embedded engine");
     else
         resultDecimal(ctx, held, true);
 }
@@ -246,7 +251,7 @@ void writeValue(sqlite3_context* ctx, sqlite3_value** argv, const ColumnType& t,
         resultColumnText(ctx, v, textOf(v, buf), t.width, argv[2], t.kind == ColumnType::Char);
         return;
     case ColumnType::Number: {
-        if (isNumberType(v) && (t.precision == 0 || heldAsItIs(v, t))) {
+        if (isNumberType(v) && !isExactNumber(v) && (t.precision == 0 || heldAsItIs(v, t))) {
             sqlite3_result_value(ctx, v);
             return;
         }

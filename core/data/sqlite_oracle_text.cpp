@@ -1132,8 +1132,7 @@ void fnRegexpReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 namespace {
 
 struct ListaggKey {
-    int type = SQLITE_NULL;  // SQLITE_NULL, SQLITE_FLOAT (any number) or SQLITE_TEXT
-    double number = 0;
+    int type = SQLITE_NULL;  // SQLITE_NULL, SQLITE_FLOAT (any number: text its key) or SQLITE_TEXT
     std::string text;
 };
 
@@ -1172,9 +1171,10 @@ bool listaggRow(int argc, sqlite3_value** argv, ListaggRow& row, ListaggState* s
     for (int k = 2; k + 1 < argc; k += 2) {
         ListaggKey key;
         const int type = sqlite3_value_type(argv[k]);
-        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT || isExactNumber(argv[k])) {
+            // Any number by its value: its key, whose bytes order as the numbers do.
             key.type = SQLITE_FLOAT;
-            key.number = sqlite3_value_double(argv[k]);
+            numberKey(argv[k], key.text);
         } else if (!oraNull(argv[k])) {
             key.type = SQLITE_TEXT;
             key.text = std::string(textOf(argv[k], buf));
@@ -1206,9 +1206,7 @@ void listaggResult(sqlite3_context* ctx, ListaggState* st)
             int c = 0;
             if (x.type != y.type)
                 c = x.type == SQLITE_FLOAT ? -1 : 1;
-            else if (x.type == SQLITE_FLOAT)
-                c = x.number < y.number ? -1 : x.number > y.number ? 1 : 0;
-            else if (x.type == SQLITE_TEXT)
+            else if (x.type != SQLITE_NULL)
                 c = x.text.compare(y.text);
             if (c != 0)
                 return desc ? c > 0 : c < 0;
@@ -1254,8 +1252,7 @@ void fnListaggInverse(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         if (r.text != row.text || r.keys.size() != row.keys.size())
             return false;
         for (size_t k = 0; k < r.keys.size(); ++k)
-            if (r.keys[k].type != row.keys[k].type || r.keys[k].number != row.keys[k].number
-                || r.keys[k].text != row.keys[k].text)
+            if (r.keys[k].type != row.keys[k].type || r.keys[k].text != row.keys[k].text)
                 return false;
         return true;
     };

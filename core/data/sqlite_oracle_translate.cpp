@@ -3,6 +3,8 @@
 // in sqlite_oracle_translate.h.
 #include "sqlite_oracle_translate.h"
 
+#include "decimal.h"
+
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
@@ -23,6 +25,27 @@ namespace {
 bool pointOrExponent(const QString& literal)
 {
     return literal.contains(QLatin1Char('.')) || literal.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+}
+
+// A number literal as SQLite is given it: a whole number within its 64 bits as written, any other
+// read by the engine (correctly rounded: SQLite's own reading of a decimal is a unit of the last
+// place off for some, and of a whole one past 64 bits the nearest double).
+QString numberLiteralText(const QString& r)
+{
+    if (pointOrExponent(r) || r.size() > 18)
+        return QStringLiteral("_ora_num('") + r + QStringLiteral("')");
+    return r;
+}
+
+// Whether a number literal is held as an INTEGER or a REAL (else as an exact number).
+bool nativeLiteral(const QString& r)
+{
+    Decimal d;
+    if (Decimal::fromText(r, &d) != Decimal::Read::Number)
+        return true;
+    qint64 whole;
+    double real;
+    return d.toInteger(&whole) || d.toExactDouble(&real);
 }
 
 QString quoteAlias(const QString& name)
@@ -75,6 +98,64 @@ public:
         for (const Node& n : r.nodes)
             if (n.kind == K::Nextval)
                 ++m_sequenceUses[sequenceOf(n).toLower()];
+        // The order by terms of a query that name an item of its one select (by its name or
+        // place): the item's value, should the term be ordered by its key. Those of a set
+        // operation: the items of that place in each of its selects.
+        for (const Node& q : r.nodes) {
+            if (q.kind != K::Query)
+                continue;
+            const int order = r.kidOf(int(&q - r.nodes.data()), K::OrderBy);
+            if (order < 0)
+                continue;
+            int body = -1;
+            for (int k : q.kids)
+                if (r.at(k).kind == K::Select || r.at(k).kind == K::SetOp || r.at(k).kind == K::Subquery)
+                    body = k;
+            if (body < 0)
+                continue;
+            std::vector<int> selects;
+            setSelects(body, selects);
+            const bool single = r.at(body).kind == K::Select;
+            std::vector<std::vector<int>> items;  // per select, its items' values (none past a *)
+            for (int sel : selects) {
+                std::vector<int> values;
+                for (int k : r.at(sel).kids)
+                    if (r.at(k).kind == K::Item) {
+                        if (r.at(r.at(k).kids.front()).kind == K::Star)
+                            break;
+                        values.push_back(k);
+                    }
+                items.push_back(std::move(values));
+            }
+            for (int t : r.at(order).kids) {
+                const int v = r.at(t).kids.front();
+                int place = f.at(v).orderItem;
+                if (r.at(v).kind == K::Number && r.at(v).e - r.at(v).b == 1)
+                    place = r.token(r.at(v).b).raw.toInt();
+                if (single) {
+                    if (place > 0 && !items.empty() && place <= int(items.front().size()))
+                        m_orderItems.insert(v, r.at(items.front()[size_t(place - 1)]).kids.front());
+                    else if (place > 0)
+                        m_unkeyedTerms.insert(t);
+                    continue;
+                }
+                // A set operation's term names its column (by a name or a place).
+                if (place <= 0 && r.at(v).kind == K::Column && r.at(v).e - r.at(v).b == 1 && !items.empty())
+                    for (size_t n = 0; n < items.front().size(); ++n)
+                        if (itemName(items.front()[n]).compare(r.token(r.at(v).b).raw, Qt::CaseInsensitive) == 0)
+                            place = int(n) + 1;
+                m_unkeyedTerms.insert(t);
+                if (place <= 0 || items.empty() || place > int(items.front().size()) || itemName(items.front()[size_t(place - 1)]).isEmpty())
+                    continue;
+                std::vector<int> values;
+                for (const std::vector<int>& its : items)
+                    if (place <= int(its.size()))
+                        values.push_back(r.at(its[size_t(place - 1)]).kids.front());
+                m_setTerms.insert(t, SetTerm{int(&q - r.nodes.data()), itemName(items.front()[size_t(place - 1)]), values});
+            }
+        }
+    }
+        }
     }
 
     QString run() { return node(m_r.root); }
@@ -90,6 +171,85 @@ private:
     QHash<QString, int> m_sequenceSeen;
     qint64 m_statementId = 0;
     QHash<int, QString> m_replaced;      // nodes written as a name of a query below (aggregates of aggregates)
+    QHash<int, int> m_orderItems;        // an order by term's name or place of a select's item -> the item's value
+    QSet<int> m_unkeyedTerms;            // order by terms written as they are (a set operation's)
+    // An order by term of a set operation: its query, the name of its column, the values of that
+    // column in each select.
+    struct SetTerm {
+        int query = -1;
+        QString name;
+        std::vector<int> values;
+    };
+    QHash<int, SetTerm> m_setTerms;
+
+    // The selects of a set operation (or the one select), left to right.
+    void setSelects(int i, std::vector<int>& out) const
+    {
+        const Node& n = at(i);
+        if (n.kind == K::Select) {
+            out.push_back(i);
+            return;
+        }
+        if (n.kind == K::Query) {
+            for (int k : n.kids)
+                if (at(k).kind == K::Select || at(k).kind == K::SetOp || at(k).kind == K::Subquery)
+                    setSelects(k, out);
+            return;
+        }
+        for (int k : n.kids)
+            setSelects(k, out);
+    }
+
+    // The name SQLite gives the column of a select's item: its alias, a column's name, the name
+    // the rewrite gives an item it writes otherwise; empty where it is the item's own text.
+    QString itemName(int item) const
+    {
+        const Node& n = at(item);
+        const Node& v = at(n.kids.front());
+        if (n.alias >= 0)
+            return raw(n.alias);
+        if (v.kind == K::Column)
+            return raw(v.e - 1);
+        return QString();
+    }
+
+    // A set operation ordered by a column that may hold exact numbers: its rows ordered in a
+    // select around it (SQLite orders a set operation only by its columns as they are).
+    bool keyedSetOrder(int q) const
+    {
+        for (auto t = m_setTerms.cbegin(); t != m_setTerms.cend(); ++t)
+            if (t->query == q && std::any_of(t->values.begin(), t->values.end(), [&](int v) { return mayBeExact(v); }))
+                return true;
+        return false;
+    }
+
+    QString setQuery(int q)
+    {
+        const Node& n = at(q);
+        Text inner, outer;
+        bool ordered = false;
+        for (int k : n.kids) {
+            if (at(k).kind == K::OrderBy) {
+                ordered = true;
+                Text o;
+                o.put(QStringLiteral("order by"));
+                QStringList terms;
+                for (int t : at(k).kids) {
+                    const auto st = m_setTerms.constFind(t);
+                    const bool keyed = st != m_setTerms.cend()
+                        && std::any_of(st->values.begin(), st->values.end(), [&](int v) { return mayBeExact(v); });
+                    terms << (keyed ? keyedTerm(t, QStringLiteral("_ora_key(") + st->name + QLatin1Char(')')) : term(t));
+                }
+                o.put(terms.join(QStringLiteral(", ")));
+                outer.put(o.str());
+            } else if (!ordered) {
+                inner.put(node(k));
+            } else {
+                outer.put(node(k));
+            }
+        }
+        return QStringLiteral("select * from (") + inner.str() + QStringLiteral(") ") + outer.str();
+    }
 
     const Node& at(int i) const { return m_r.at(i); }
     const Found& found(int i) const { return m_f.at(i); }
@@ -187,7 +347,7 @@ private:
         case Conv::None:
             return text;
         case Conv::ToNumber:
-            return at(i).kind == K::Text ? numberFromLiteral(text) : QStringLiteral("to_number(") + text + QLatin1Char(')');
+            return at(i).kind == K::Text ? numberLiteralText(numberFromLiteral(text)) : QStringLiteral("to_number(") + text + QLatin1Char(')');
         case Conv::ToDate:
             return QStringLiteral("to_date(%1, 'yyyy-mm-dd hh24:mi:ss')").arg(text);
         case Conv::Pad:
@@ -210,15 +370,8 @@ private:
             return raw(n.tok);
         case K::Bind:
             return sqliteText(m_r.token(n.tok));
-        case K::Number: {
-            // A number with a point or an exponent is read by the engine (correctly rounded):
-            // SQLite's own reading of such a literal is a unit of the last place off for some of
-            // them, and of a whole one past 64 bits the nearest double.
-            const QString& r = raw(n.tok);
-            if (pointOrExponent(r) || r.size() > 18)
-                return QStringLiteral("_ora_num('") + r + QStringLiteral("')");
-            return r;
-        }
+        case K::Number:
+            return numberLiteralText(raw(n.tok));
         case K::Sign: {
             // A minus sign is the engine's but before a whole number literal: SQLite's own drops
             // an exact decimal's or a binary value's mark and turns the 64-bit minimum into a double.
@@ -281,6 +434,10 @@ private:
             return subquery(i);
         case K::Compare:
             return compare(i);
+        case K::Between:
+            return between(i);
+        case K::Query:
+            return keyedSetOrder(i) ? setQuery(i) : span(i);
         case K::Select:
             return found(i).ofAggregates ? nestedAggregates(i) : rownumSelect(i);
         case K::Item:
@@ -463,8 +620,16 @@ private:
                        .arg(args[0], args[1], asTypeOf(found(i).argTypes, 1, args[2], 2));
         } else {
             const bool distinct = n.word >= 0 && m_r.token(n.word).word != QLatin1String("all");
+            // min and max of values that may be exact numbers: of their keys, given back as numbers.
+            const bool keyed = (name == QLatin1String("min") || name == QLatin1String("max")) && args.size() == 1
+                && !n.kids.empty() && mayBeExact(n.kids.front());
+            if (keyed)
+                args.front() = QStringLiteral("_ora_key(") + args.front() + QLatin1Char(')');
             text = name + QLatin1Char('(') + (distinct ? QStringLiteral("distinct ") : QString())
                 + args.join(QStringLiteral(", ")) + QLatin1Char(')');
+            if (window >= 0)
+                text += QStringLiteral(" over (") + span(window) + QLatin1Char(')');
+            return keyed ? QStringLiteral("_ora_unkey(") + text + QLatin1Char(')') : text;
         }
         if (window >= 0)
             text += QStringLiteral(" over (") + span(window) + QLatin1Char(')');
@@ -527,9 +692,86 @@ private:
         return inner;
     }
 
+    // Whether value i may be a number SQLite cannot order by its value: an exact number (a
+    // quotient that does not end, a figure past a double and past 64 bits). A column of a table
+    // never holds one (a write refuses it), nor does a literal or a placeholder of an INTEGER or a
+    // REAL, nor a function that gives whole numbers.
+    bool mayBeExact(int i) const
+    {
+        const Node& n = at(i);
+        const Found& f = found(i);
+        if (f.conv == Conv::ToNumber)
+            return n.kind != K::Text || !nativeLiteral(numberFromLiteral(raw(n.tok)));
+        if (f.type != ValueType::Number || f.conv != Conv::None)
+            return false;
+        switch (n.kind) {
+        case K::Number:
+            return !nativeLiteral(raw(n.tok));
+        case K::Column:
+        case K::Subquery:
+            return f.column.kind != ColumnKind::Number;
+        case K::Bind:
+        case K::Null:
+        case K::Extract:
+            return false;
+        case K::Sign:
+        case K::Paren:
+            return mayBeExact(n.kids.front());
+        case K::Call: {
+            static const QSet<QString> whole{QStringLiteral("count"), QStringLiteral("length"), QStringLiteral("instr"),
+                                             QStringLiteral("ascii"), QStringLiteral("sign"), QStringLiteral("rank"),
+                                             QStringLiteral("dense_rank"), QStringLiteral("row_number"), QStringLiteral("ntile"),
+                                             QStringLiteral("regexp_instr"), QStringLiteral("regexp_count"), QStringLiteral("f_get_dj")};
+            static const QSet<QString> chosen{QStringLiteral("min"), QStringLiteral("max"), QStringLiteral("nvl"),
+                                              QStringLiteral("coalesce"), QStringLiteral("greatest"), QStringLiteral("least"),
+                                              QStringLiteral("first_value"), QStringLiteral("last_value"), QStringLiteral("lag"),
+                                              QStringLiteral("lead"), QStringLiteral("nullif")};
+            const QString name = m_r.token(n.tok).word;
+            if (whole.contains(name))
+                return false;
+            if (!chosen.contains(name))
+                return true;
+            return std::any_of(n.kids.begin(), n.kids.end(), [&](int k) {
+                return at(k).kind != K::Window && at(k).kind != K::OrderBy && mayBeExact(k);
+            });
+        }
+        default:
+            return true;
+        }
+    }
+
+    // A value compared by an order (<, <=, >, >=) with a column of INTEGERs and REALs: an exact
+    // number as the nearest of them on the side that keeps the answer (and the column's index).
+    QString besideNative(int i, bool up)
+    {
+        return (up ? QStringLiteral("_ora_up(") : QStringLiteral("_ora_down(")) + node(i) + QLatin1Char(')');
+    }
+
+    static bool orderOperator(const QString& op)
+    {
+        return op == QLatin1String("<") || op == QLatin1String("<=") || op == QLatin1String(">") || op == QLatin1String(">=");
+    }
+
+    bool rowValue(int i) const
+    {
+        return at(i).kind == K::Row || (at(i).kind == K::Subquery && at(i).use == Use::Row);
+    }
+
     QString compare(int i)
     {
         const Node& n = at(i);
+        const QString& op = raw(n.tok);
+        if (n.word < 0 && orderOperator(op) && !rowValue(n.kids[0]) && !rowValue(n.kids[1])) {
+            const bool exactA = mayBeExact(n.kids[0]), exactB = mayBeExact(n.kids[1]);
+            const bool less = op.startsWith(QLatin1Char('<')), orEqual = op.endsWith(QLatin1Char('='));
+            // c < x is c < up(x), c <= x is c <= down(x), c > x is c > down(x), c >= x is c >= up(x).
+            if (exactB && !exactA)
+                return node(n.kids[0]) + QLatin1Char(' ') + op + QLatin1Char(' ') + besideNative(n.kids[1], less != orEqual);
+            if (exactA && !exactB)
+                return besideNative(n.kids[0], less == orEqual) + QLatin1Char(' ') + op + QLatin1Char(' ') + node(n.kids[1]);
+            if (exactA && exactB)
+                return QStringLiteral("_ora_cmp(%1, %2) %3 0").arg(node(n.kids[0]), node(n.kids[1]), op);
+        }
         Text t;
         t.put(node(n.kids[0]));
         if (n.word >= 0) {
@@ -542,6 +784,24 @@ private:
         }
         t.put(node(n.kids[1]));
         return t.str();
+    }
+
+    // x [not] between a and b as written, but where a value may be an exact number: a column of
+    // INTEGERs and REALs between the nearest of them inside the bounds (its index kept), any other
+    // value compared with each bound by the values.
+    QString between(int i)
+    {
+        const Node& n = at(i);
+        const int x = n.kids[0], low = n.kids[1], high = n.kids[2];
+        const bool exactX = mayBeExact(x), exactLow = mayBeExact(low), exactHigh = mayBeExact(high);
+        if (!exactX && !exactLow && !exactHigh)
+            return span(i);
+        const QString notWord = n.negated ? QStringLiteral("not ") : QString();
+        if (!exactX)
+            return QStringLiteral("%1 %2between %3 and %4")
+                .arg(node(x), notWord, exactLow ? besideNative(low, true) : node(low), exactHigh ? besideNative(high, false) : node(high));
+        const QString value = node(x);
+        return QStringLiteral("%1(_ora_cmp(%2, %3) >= 0 and _ora_cmp(%2, %4) <= 0)").arg(notWord, value, node(low), node(high));
     }
 
     QString item(int i)
@@ -563,16 +823,39 @@ private:
         return t.str();
     }
 
-    QString term(int i)
+    // Term i ordered by `key` in the place of its value.
+    QString keyedTerm(int i, const QString& key)
     {
         const Node& n = at(i);
-        QString text = span(i);
-        // Oracle's order of NULLs: last ascending, first descending.
+        Text t;
+        t.put(key);
+        for (int k = at(n.kids.front()).e; k < n.e; ++k)
+            token(t, k);
+        return withNullsOrder(i, t.str());
+    }
+
+    // Oracle's order of NULLs: last ascending, first descending.
+    QString withNullsOrder(int i, QString text) const
+    {
+        const Node& n = at(i);
         if (!n.flag) {
             const bool desc = n.word >= 0 && m_r.token(n.word).word == QLatin1String("desc");
             text += desc ? QStringLiteral(" nulls first") : QStringLiteral(" nulls last");
         }
         return text;
+    }
+
+    QString term(int i)
+    {
+        const Node& n = at(i);
+        const int v = n.kids.empty() ? -1 : n.kids.front();
+        if (v >= 0 && !m_unkeyedTerms.contains(i)) {
+            // A number that may be exact is ordered by its key, whose bytes order as the numbers.
+            const int value = m_orderItems.value(v, v);
+            if (mayBeExact(value))
+                return keyedTerm(i, QStringLiteral("_ora_key(") + node(value) + QLatin1Char(')'));
+        }
+        return withNullsOrder(i, span(i));
     }
 
     // offset <n> rows and fetch first|next <n> rows only, as limit.

@@ -175,6 +175,20 @@ void fnMedianValue(sqlite3_context* ctx);
 void fnMedianFinal(sqlite3_context* ctx);
 
 // ---------------------------------------------------------------------------------------------
+// The order of numbers (sqlite_oracle_order.cpp)
+
+// -1, 0 or 1: two numbers (INTEGER, REAL, exact) by their values; any other two values in
+// SQLite's own order (NULL, numbers, texts by their bytes, BLOBs).
+int compareValues(sqlite3_value* a, sqlite3_value* b);
+// A number's key, whose bytes order as the numbers do; false for a value that is no number.
+bool numberKey(sqlite3_value* v, std::string& out);
+void fnNumberCompare(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnNumberKey(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnNumberOfKey(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnNativeAbove(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnNativeBelow(sqlite3_context* ctx, int, sqlite3_value** argv);
+
+// ---------------------------------------------------------------------------------------------
 // Text (sqlite_oracle_text.cpp)
 
 void fnConcat(sqlite3_context* ctx, int, sqlite3_value** argv);

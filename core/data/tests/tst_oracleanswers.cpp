@@ -198,9 +198,6 @@ private slots:
     void answers_data()
     {
         answerColumns();
-        auto row = [](const char* name, const char* sql, const char* oracle, const QStringList& binds = {}) {
-            QTest::newRow(name) << QString::fromUtf8(sql) << binds << QString::fromUtf8(oracle);
-        };
         // Dates (the clock says 2024-07-15 10:20:30).
         row("sysdate+1", "select sysdate+1 from dual", "2024-07-16 10:20:30");
         row("sysdate-1", "select sysdate-1 from dual", "2024-07-14 10:20:30");
@@ -920,6 +917,60 @@ private slots:
         QVERIFY2(steps.contains(QLatin1String("f4101_litm")), qPrintable(steps));
     }
 
+    // A column compared by an order with a value that may be an exact number (a typed amount, a
+    // quotient) is compared with the nearest INTEGER or REAL beside it: the query plan is the one
+    // of the statement compared as written, its index search kept.
+    void orderedComparisonsKeepTheirIndexes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("ledger period and typed amount")
+            << "select glaa from proddta.f0911 where gldgj between :a and :b and glaa >= :amt" << "f0911_dgj";
+        QTest::newRow("period bound by typed texts") << "select count(*) from proddta.f0911 where gldgj >= :a and gldgj <= :b"
+                                                     << "f0911_dgj";
+        QTest::newRow("period bound by quotients")
+            << "select count(*) from proddta.f0911 where gldgj > 124000 / 3 and gldgj < 125000 / 7" << "f0911_dgj";
+        QTest::newRow("between quotients") << "select count(*) from proddta.f0911 where gldgj between 1/3 and 2/3" << "f0911_dgj";
+        QTest::newRow("items above a typed number") << "select imlitm from proddta.f4101 where imitm > :v" << "INTEGER PRIMARY KEY";
+    }
+    void orderedComparisonsKeepTheirIndexes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, index);
+        sqlite3* db = con->sqliteHandle();
+        if (!db)
+            QSKIP("the query plan is read on the embedded engine");
+        const OracleSqlite::Catalog catalog = OracleSqlite::catalogOf(db);
+        const OracleSqlite::Translation tr = OracleSqlite::translate(sql, &catalog, {QStringLiteral(":a"), QStringLiteral(":b"),
+                                                                                   QStringLiteral(":amt"), QStringLiteral(":v")});
+        QVERIFY2(tr.ok(), qPrintable(tr.error));
+        auto planOf = [&](const QString& text) {
+            sqlite3_stmt* st = nullptr;
+            const QByteArray plan = ("explain query plan " + text).toUtf8();
+            if (sqlite3_prepare_v2(db, plan.constData(), -1, &st, nullptr) != SQLITE_OK)
+                return QStringLiteral("<%1>").arg(QString::fromUtf8(sqlite3_errmsg(db)));
+            QString steps;
+            while (sqlite3_step(st) == SQLITE_ROW)
+                steps += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) + QLatin1Char('\n');
+            sqlite3_finalize(st);
+            return steps;
+        };
+        // The statement as written before the nearest values stood in: each bound called away.
+        QString asWritten = tr.sql;
+        static const QRegularExpression beside(QStringLiteral("_ora_(up|down)\\("));
+        for (QRegularExpressionMatch m = beside.match(asWritten); m.hasMatch(); m = beside.match(asWritten)) {
+            qsizetype k = m.capturedEnd(), depth = 1;
+            for (; k < asWritten.size() && depth > 0; ++k)
+                depth += asWritten[k] == QLatin1Char('(') ? 1 : asWritten[k] == QLatin1Char(')') ? -1 : 0;
+            asWritten.remove(k - 1, 1);
+            asWritten.remove(m.capturedStart(), m.capturedLength());
+        }
+        QVERIFY2(asWritten != tr.sql || !sql.contains(QLatin1Char('/')), qPrintable(tr.sql));
+        const QString plan = planOf(tr.sql);
+        QVERIFY2(plan.contains(index), qPrintable(plan));
+        QCOMPARE(plan, planOf(asWritten));
+    }
+
     // A text literal meets a CHAR column padded as the column pads its values: to the width in
     // the server's bytes, a Hangul syllable two. The address book gets two people of its own for
     // each case, in a transaction the case rolls back.
@@ -1031,15 +1082,23 @@ private slots:
         row("text inserted by a query into NUMBER",
             "insert into proddta.f0101 (aban8, aban81) select 1236, 'abc' from dual", {}, "fails: ORA-01722", person1236, "0");
         row("number text into NUMBER", "update proddta.f0101 set aban81 = '12.50' where aban8 = 1234", {}, "", aban81, "12.5");
+        // A figure a column of numbers would keep only as its text (past 64-bit integers, or of
+        // more than 15 significant digits with a fraction) is refused by name: kept so, it would
+        // compare and sort after every other number of the column.
         row("twenty-digit text into NUMBER", "update proddta.f0101 set aban81 = '12345678901234567890' where aban8 = 1234", {},
-            "", aban81, "12345678901234567890");
-        row("bound twenty-digit text into NUMBER", "update proddta.f0101 set aban81 = :v where aban8 = 1234",
-            {":v=-1234567890.123456789"}, "", aban81, "-1234567890.123456789");
-        // A quotient past a double's digits is stored as the server stores it.
+            "fails: not supported by the embedded engine: the number 12345678901234567890 in the column \"PRODDTA\".\"F0101\".\"ABAN81\"",
+            aban81, "<null>");
+        row("bound nineteen-digit text into NUMBER", "update proddta.f0101 set aban81 = :v where aban8 = 1234",
+            {":v=-1234567890.123456789"}, "fails: not supported by the embedded engine: the number -1234567890.123456789", aban81,
+            "<null>");
         row("a half past a double's digits into NUMBER", "update proddta.f0101 set aban81 = 12345678901234567 / 2 where aban8 = 1234",
-            {}, "", aban81, "6172839450617283.5");
-        row("a third into NUMBER", "update proddta.f0101 set aban81 = 1 / 3 where aban8 = 1234", {}, "", aban81,
-            "0.33333333333333333333333333333333333333");
+            {}, "fails: not supported by the embedded engine: the number 6172839450617283.5", aban81, "<null>");
+        row("a third into NUMBER", "update proddta.f0101 set aban81 = 1 / 3 where aban8 = 1234", {},
+            "fails: not supported by the embedded engine: the number .33333333333333333333333333333333333333", aban81, "<null>");
+        row("a third rounded into NUMBER", "update proddta.f0101 set aban81 = round(1 / 3, 15) where aban8 = 1234", {}, "", aban81,
+            "0.333333333333333");
+        row("a 64-bit whole number into NUMBER", "update proddta.f0101 set aban81 = '-9223372036854775808' where aban8 = 1234", {}, "",
+            aban81, "-9223372036854775808");
         row("past 38 whole digits into NUMBER",
             "update proddta.f0101 set aban81 = '123456789012345678901234567890123456789012' where aban8 = 1234", {},
             "fails: not supported by the embedded engine: the number 123456789012345678901234567890123456789012 in the column",
@@ -1615,12 +1674,108 @@ private slots:
             "select round(sum((채권액 * 0.07) / 365)) from tesmar.a_interest where 거래처 = '10001'", "11699");
         row("interest of the days stored",
             "insert into tesmar.a_interest (일자, 거래처, 채권액) select 일자, '10002', (채권액 * 0.07) / 365 "
+            "from tesmar.a_interest where 거래처 = '10001'", "fails: not supported by the embedded engine: the number 191.78");
+        row("interest of the days stored rounded",
+            "insert into tesmar.a_interest (일자, 거래처, 채권액) select 일자, '10002', round((채권액 * 0.07) / 365, 6) "
             "from tesmar.a_interest where 거래처 = '10001'", "");
         row("stored interest computed with",
-            "select to_char(round(sum(채권액 * 1.1), 6)) from tesmar.a_interest where 거래처 = '10002'", "12868.536819");
+            "select to_char(round(sum(채권액 * 1.1), 6)) from tesmar.a_interest where 거래처 = '10002'", "12868.53682");
     }
 
     void pastADoublesDigits() { checkAnswer(); }
+
+    // Every number compares, sorts and takes min and max by its value, whatever form it travels
+    // in: a quotient that does not end, a date difference, a figure past a double or past 64
+    // bits, against integers, reals and each other.
+    void numbersInOrder_data()
+    {
+        answerColumns();
+        // Compared.
+        row("a third below one", "select count(*) from dual where 1/3 < 1", "1");
+        row("minus a third below zero", "select count(*) from dual where -1/3 < 0", "1");
+        row("two thirds below a third, negative", "select count(*) from dual where -2/3 > -1/3", "0");
+        row("a third between", "select count(*) from dual where 1/3 between 0 and 1", "1");
+        row("a third not between", "select count(*) from dual where 1/3 not between 0 and 1", "0");
+        row("a quotient against a sixteen-digit real", "select case when 73/9 < 8.111111111111114 then 'lt' else 'ge' end from dual", "lt");
+        row("a quotient against a real, greater", "select case when 73/9 > 8.11111111111111 then 'gt' else 'le' end from dual", "gt");
+        row("two quotients", "select count(*) from dual where 1/3 < 2/3 and 2/3 >= 1/3 and 1/7 <= 1/7", "1");
+        row("twenty digits negative below zero", "select count(*) from dual where -12345678901234567890 < 0", "1");
+        row("twenty digits positive above 64 bits", "select count(*) from dual where 12345678901234567890 > 9223372036854775807", "1");
+        row("twenty digits against their text", "select count(*) from dual where 12345678901234567890 = '12345678901234567890'", "1");
+        row("a quotient against a bound integer", "select count(*) from dual where 10/3 > :n", "1", {":n=#3"});
+        row("a quotient in a case", "select case when 2/3 < 0.7 then 'a' else 'b' end from dual", "a");
+        row("a date difference with seconds below zero",
+            "select count(*) from dual where to_date('20000101','yyyymmdd') - to_date('20000101 00:00:01','yyyymmdd hh24:mi:ss') < 0", "1");
+        // Sorted.
+        row("max and min of a third and a half",
+            "select max(v) || '/' || min(v) from (select 1/3 v from dual union all select .5 from dual)",
+            ".5/.33333333333333333333333333333333333333");
+        row("max of a figure past 64 bits",
+            "select max(v) from (select 12345678901234567890 v from dual union all select 5 from dual union all select -1/3 from dual)",
+            "12345678901234567890");
+        row("min of negative quotients",
+            "select min(v) from (select -1/3 v from dual union all select -2/3 from dual union all select 0 from dual)",
+            "-0.66666666666666666666666666666666666667");
+        row("order by quotients",
+            "select n from (select 1 n, -1/3 v from dual union all select 2, -2/3 from dual union all select 3, 2 from dual "
+            "union all select 4, 1/3 from dual union all select 5, 3 from dual) order by v",
+            "2;1;4;3;5");
+        row("order by quotients descending",
+            "select n from (select 1 n, -1/3 v from dual union all select 2, -2/3 from dual union all select 3, 2 from dual "
+            "union all select 4, 1/3 from dual) order by v desc",
+            "3;4;1;2");
+        row("order by an item's name",
+            "select n, v / 3 q from (select 1 n, 1 v from dual union all select 2, -1 from dual union all select 3, 7 from dual) order by q",
+            "2|-0.33333333333333333333333333333333333333;1|0.33333333333333333333333333333333333333;3|2.3333333333333333333333333333333333333");
+        row("order by an item's place",
+            "select n, v / 3 from (select 1 n, 1 v from dual union all select 2, -1 from dual union all select 3, 7 from dual) order by 2 desc",
+            "3|2.3333333333333333333333333333333333333;1|0.33333333333333333333333333333333333333;2|-0.33333333333333333333333333333333333333");
+        row("top-n by a quotient",
+            "select n from (select 1 n, 1/3 v from dual union all select 2, 2 from dual union all select 3, 1/7 from dual) "
+            "order by v fetch first 2 rows only",
+            "3;1");
+        row("rank by a quotient",
+            "select n || ':' || rank() over (order by v) from (select 1 n, 1/3 v from dual union all select 2, 2 from dual "
+            "union all select 3, -1/7 from dual) order by n",
+            "1:2;2:3;3:1");
+        row("listagg in the order of quotients",
+            "select listagg(n, ',') within group (order by v) from (select 1 n, 1/3 v from dual union all select 2, 2 from dual "
+            "union all select 3, -1/7 from dual union all select 4, 12345678901234567890 from dual)",
+            "3,1,2,4");
+        row("grouped by a quotient",
+            "select count(*) from (select distinct v from (select 1/3 v from dual union all select 2/6 from dual union all select .5 from dual))",
+            "2");
+        row("a quotient compared with a twenty-digit figure",
+            "select count(*) from dual where 1/3 < 12345678901234567890 and -12345678901234567890 < -1/3", "1");
+    }
+
+    void numbersInOrder() { checkAnswer(); }
+
+    // A number kept in a column of numbers is kept so that it compares and sorts by its value:
+    // what the engine cannot keep so is refused by name, and nothing is written.
+    void numbersKeptInOrder()
+    {
+        DbError e;
+        QVERIFY2(con->execute(QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (1, 'a', 700)"), {}, nullptr, &e),
+                 qPrintable(e.description));
+        QVERIFY(!con->execute(QStringLiteral("update tesmar.lab_amt set 단가 = 단가 / 3 where 일자 = 1"), {}, nullptr, &e));
+        QVERIFY2(e.description.contains(QLatin1String("not supported by the embedded engine"))
+                     && e.description.contains(QStringLiteral("단가")),
+                 qPrintable(e.description));
+        QVERIFY(!con->execute(QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (2, 'b', 12345678901234567890.5)"), {},
+                              nullptr, &e));
+        // A quotient that ends, and a figure of a 64-bit integer, are kept as they are.
+        QVERIFY2(con->execute(QStringLiteral("update tesmar.lab_amt set 단가 = 단가 / 8 where 일자 = 1"), {}, nullptr, &e),
+                 qPrintable(e.description));
+        QVERIFY2(con->execute(QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (3, 'c', -9223372036854775807)"), {},
+                              nullptr, &e),
+                 qPrintable(e.description));
+        RecordSet rs;
+        QVERIFY2(con->query(QStringLiteral("select 일자, 단가 from tesmar.lab_amt where 단가 < 100 order by 단가"), {}, rs, &e),
+                 qPrintable(e.description));
+        QCOMPARE(rowsText(rs), QStringLiteral("3|-9223372036854775807;1|87.5"));
+        QVERIFY(con->execute(QStringLiteral("delete from tesmar.lab_amt"), {}, nullptr, &e));
+    }
 
     // Numbers as the server reads and computes them: a literal of 16 or 17 digits is the decimal
     // written (SQLite's own reading is a unit off for some), a root that ends is that figure, and a
@@ -1628,9 +1783,6 @@ private slots:
     void numbersReadExactly_data()
     {
         answerColumns();
-        auto row = [](const char* name, const char* sql, const char* oracle, const QStringList& binds = {}) {
-            QTest::newRow(name) << QString::fromUtf8(sql) << binds << QString::fromUtf8(oracle);
-        };
         row("sixteen-digit literal written out", "select to_char(361.4235523807682) from dual", "361.4235523807682");
         row("sixteen against seventeen digits",
             "select count(*) from dual where 361.4235523807682 = 361.42355238076823", "0");
@@ -1745,9 +1897,6 @@ private slots:
     void textWhereANumberIsNeeded_data()
     {
         answerColumns();
-        auto row = [](const char* name, const char* sql, const char* oracle, const QStringList& binds = {}) {
-            QTest::newRow(name) << QString::fromUtf8(sql) << binds << QString::fromUtf8(oracle);
-        };
         row("lpad width", "select lpad('x', 'a') from dual", "fails: ORA-01722");
         row("rpad width", "select rpad('x', '3', '-') from dual", "x--");
         row("substr position", "select substr('abc', 'x') from dual", "fails: ORA-01722");
@@ -2309,6 +2458,12 @@ private slots:
     void functionEdges() { checkAnswer(); }
 
 private:
+    // A row of an answers table: the statement, its binds, Oracle's answer.
+    static void row(const char* name, const char* sql, const char* oracle, const QStringList& binds = {})
+    {
+        QTest::newRow(name) << QString::fromUtf8(sql) << binds << QString::fromUtf8(oracle);
+    }
+
     void answerColumns()
     {
         QTest::addColumn<QString>("sql");
@@ -2617,9 +2772,6 @@ private slots:
     void namesAndKindsAnswer_data()
     {
         answerColumns();
-        auto row = [](const char* name, const char* sql, const char* oracle, const QStringList& binds = {}) {
-            QTest::newRow(name) << QString::fromUtf8(sql) << binds << QString::fromUtf8(oracle);
-        };
         row("# in a column's name", "select count(serial#), max(serial#) from v$session", "0|<null>");
         row("# in a placeholder", "select :x# + 1 from dual", "6", {":x#=#5"});
         row("# in a placeholder beside one without", "select :x# || :x from dual", "ab", {":x#=a", ":x=b"});
