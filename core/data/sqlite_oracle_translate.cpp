@@ -155,8 +155,6 @@ public:
             }
         }
     }
-        }
-    }
 
     QString run() { return node(m_r.root); }
     bool forUpdate = false;
