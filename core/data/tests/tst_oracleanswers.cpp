@@ -1704,6 +1704,24 @@ private slots:
         row("twenty digits against their text", "select count(*) from dual where 12345678901234567890 = '12345678901234567890'", "1");
         row("a quotient against a bound integer", "select count(*) from dual where 10/3 > :n", "1", {":n=#3"});
         row("a quotient in a case", "select case when 2/3 < 0.7 then 'a' else 'b' end from dual", "a");
+        // A quotient of each row against a literal or a placeholder: of another sign, of the same
+        // sign, zero itself.
+        const auto overRows = [](const char* name, const char* condition, const char* oracle, const QStringList& binds = {}) {
+            const QByteArray sql = QByteArray("select count(*) from (select 1 v from dual union all select -1 from dual "
+                                              "union all select 7 from dual union all select -2 from dual "
+                                              "union all select 0 from dual union all select 4 from dual) where ")
+                + condition;
+            row(name, sql.constData(), oracle, binds);
+        };
+        overRows("rows' quotients below zero", "v / 3 < 0", "2");
+        overRows("rows' quotients at most zero", "v / 3 <= 0", "3");
+        overRows("zero above rows' quotients", "0 > v / 3", "2");
+        overRows("rows' quotients above a negative literal", "v / 3 > -0.5", "5");
+        overRows("rows' quotients below a positive literal", "v / 3 < .34", "4");
+        overRows("rows' quotients against a bound integer", "v / 3 >= :n", "1", {":n=#2"});
+        overRows("rows' quotients against a bound real", "v / 3 > :n", "3", {":n=#0.3"});
+        overRows("a negated bound real below rows' quotients", "-(:n) < v / 3", "5", {":n=#0.5"});
+        overRows("rows' quotients against a bound zero", "v / 3 >= :n", "4", {":n=#0"});
         row("a date difference with seconds below zero",
             "select count(*) from dual where to_date('20000101','yyyymmdd') - to_date('20000101 00:00:01','yyyymmdd hh24:mi:ss') < 0", "1");
         // Sorted.
