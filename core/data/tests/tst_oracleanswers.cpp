@@ -1625,6 +1625,18 @@ private slots:
         row("a third", "select to_char(1 / 3) from dual", ".33333333333333333333333333333333333333");
         row("two thirds rounded", "select to_char(-2 / 3) from dual", "-.66666666666666666666666666666666666667");
         row("a third times three", "select to_char(1 / 3 * 3) from dual", ".99999999999999999999999999999999999999");
+        // Quotients of every length: one that ends, 38 digits after leading zeros, a dividend of 27
+        // digits, a divisor past 64 bits, the greatest 64-bit one, a tiny one.
+        row("an eighth", "select to_char(1 / 8) from dual", ".125");
+        row("a small quotient's 38 digits", "select to_char(1 / 300000) from dual", ".0000033333333333333333333333333333333333333");
+        row("twenty-seven digits over seven", "select to_char(123456789012345678901234567 / 7) from dual",
+            "17636684144620811271604938.142857142857");
+        row("over a divisor past 64 bits", "select to_char(1 / 18446744073709551616) from dual",
+            ".000000000000000000054210108624275221700372640043497085571");
+        row("over the greatest 64-bit divisor", "select to_char(1 / 18446744073709551615) from dual",
+            ".000000000000000000054210108624275221703311375920552804341");
+        row("over a tiny divisor", "select to_char(1 / .000000000000000000000000000007) from dual",
+            "142857142857142857142857142857.14285714");
         row("a quotient against its sixteen digits", "select count(*) from dual where 1 / 3 = .3333333333333333", "0");
         row("a quotient against a figure's double", "select count(*) from dual where 73 / 9 = 8.11111111111111", "0");
         row("a quotient against itself", "select count(*) from dual where 73 / 9 = 146 / 18", "1");
