@@ -63,22 +63,7 @@ void BM_BareSqlite(benchmark::State& state)
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(g_bare, kQuery, -1, &st, nullptr);
-        int rows = 0;
-        qint64 sink = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < 16; ++c) {
-                switch (sqlite3_column_type(st, c)) {
-                case SQLITE_INTEGER: sink += sqlite3_column_int64(st, c); break;
-                case SQLITE_FLOAT: sink += qint64(sqlite3_column_double(st, c)); break;
-                case SQLITE_TEXT: sink += sqlite3_column_bytes(st, c) + *sqlite3_column_text(st, c); break;
-                default: break;
-                }
-            }
-            ++rows;
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(sink);
-        if (rows != 10000) {
+        if (StepBareRows(st) != 10000) {
             state.SkipWithError("wrong row count");
             break;
         }

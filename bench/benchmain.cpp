@@ -10,6 +10,8 @@
 #include "sqlbuilder.h"
 #include "workbook.h"
 
+#include <sqlite3.h>
+
 #include <cstdio>
 
 int& BenchProgram::platformChosen(int& argc)
@@ -103,6 +105,29 @@ bool BenchRows::succeeded(bool done, const QString& sql) const
     if (!done)
         std::fprintf(stderr, "could not fill the database: %s\n%s\n", qPrintable(e_->description), qPrintable(sql));
     return done;
+}
+
+int StepBareRows(sqlite3_stmt* st, const std::function<void(sqlite3_stmt*)>& eachRow)
+{
+    int rows = 0;
+    qint64 sink = 0;
+    const int cols = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < cols; ++c) {
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER: sink += sqlite3_column_int64(st, c); break;
+            case SQLITE_FLOAT: sink += qint64(sqlite3_column_double(st, c)); break;
+            case SQLITE_TEXT: sink += sqlite3_column_bytes(st, c) + *sqlite3_column_text(st, c); break;
+            default: break;
+            }
+        }
+        if (eachRow)
+            eachRow(st);
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(sink);
+    return rows;
 }
 
 void ShowBenchGrid(FlexGrid& grid, int cols)

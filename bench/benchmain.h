@@ -22,6 +22,7 @@
 
 class DbConnection;
 struct DbError;
+struct sqlite3_stmt;
 
 // One figure a program prints: the median of `over` divided by the median of `under`.
 struct BenchRatio {
@@ -178,6 +179,11 @@ private:
     std::unique_ptr<DbError> e_;
     bool ok_ = false;
 };
+
+// Steps the prepared statement `st` to its end, reading every field of each row as its type (an
+// INTEGER, a REAL, a text) as a bare loop hands a row on, and `eachRow` (where given) on the row;
+// then finalizes it. The rows stepped.
+int StepBareRows(sqlite3_stmt* st, const std::function<void(sqlite3_stmt*)>& eachRow = {});
 
 // A grid of `cols` columns at 1200 x 800 on the screen, as a window shows its grids.
 void ShowBenchGrid(FlexGrid& grid, int cols);

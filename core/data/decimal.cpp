@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -91,10 +92,16 @@ int coefficientDigits(i128 c, char* buf)
     unsigned __int128 u = c < 0 ? (unsigned __int128)(-(c + 1)) + 1 : (unsigned __int128)c;
     char rev[40];
     int n = 0;
-    // The digits past 64 bits in 128-bit steps, the rest (nearly every figure) in 64-bit ones.
-    while (u > std::numeric_limits<quint64>::max()) {
-        rev[n++] = char('0' + int(u % 10));
-        u /= 10;
+    // A magnitude past 64 bits: its last 19 digits with one 128-bit division, then the rest (below
+    // 10^19 as every coefficient is below 10^38) in 64-bit steps, as nearly every figure is.
+    constexpr quint64 kNineteen = 10000000000000000000ULL;
+    if (u > std::numeric_limits<quint64>::max()) {
+        quint64 low = quint64(u % kNineteen);
+        u /= kNineteen;
+        for (int i = 0; i < 19; ++i) {
+            rev[n++] = char('0' + int(low % 10));
+            low /= 10;
+        }
     }
     quint64 small = quint64(u);
     do {
@@ -634,6 +641,26 @@ bool Decimal::divide(const Decimal& divisor, int places)
             return false;
         *this = d;
         return true;
+    }
+    if (b <= u128(std::numeric_limits<quint64>::max())) {
+        // A divisor within 64 bits: up to 19 digits at a time with one 128-bit division (the rest
+        // times 10^19 stays within 128 bits), as many as the digit loop below adds: up to the 38th
+        // significant digit or the places asked for, and none after the rest runs out.
+        while (rest != 0 && scale < places && coef < limit / 10) {
+            int digits = 0;
+            while (coef >= u128(kPow.p[digits]))
+                ++digits;
+            const int k = std::min({19, places - scale, kDigits - digits});
+            const u128 n = rest * u128(kPow.p[k]);
+            quint64 q = quint64(n / b);   // below 10^k
+            rest = n - u128(q) * b;
+            int taken = k;
+            if (rest == 0)
+                for (; q % 10 == 0; --taken)
+                    q /= 10;
+            coef = coef * u128(kPow.p[taken]) + q;
+            scale += taken;
+        }
     }
     while (rest != 0 && scale < places && coef < limit / 10) {
         coef = coef * 10 + u128(nextDigit());

@@ -122,6 +122,51 @@ bool placeOfText(std::string_view t, NumberPlace& p)
     return true;
 }
 
+// The sign of an exact number's plain text, read by the grammar placeOfText reads (false where
+// that refuses the text: more than one point, another character, no digit), without gathering
+// its digits: one pass without a branch per character.
+bool signOfText(std::string_view t, int& sign)
+{
+    size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+        negative = t[i++] == '-';
+    const size_t start = i;
+    unsigned points = 0, other = 0, nonZero = 0;
+    for (; i < t.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        const unsigned digit = unsigned(c) - '0';
+        points += c == '.';
+        other |= digit > 9 && c != '.';
+        nonZero |= digit - 1 < 9;
+    }
+    sign = !nonZero ? 0 : negative ? -1 : 1;
+    return !other && points <= 1 && t.size() - start > points;
+}
+
+// The sign of a number (false for a value that is none, as placeOf).
+bool signOf(sqlite3_value* v, int& sign)
+{
+    switch (vtype(v)) {
+    case SQLITE_INTEGER: {
+        const long long i = sqlite3_value_int64(v);
+        sign = (i > 0) - (i < 0);
+        return true;
+    }
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(v);
+        sign = (d > 0) - (d < 0);
+        return !std::isnan(d);
+    }
+    case SQLITE_BLOB: {
+        std::string_view text;
+        return exactNumberText(v, text) && signOfText(text, sign);
+    }
+    default:
+        return false;
+    }
+}
+
 // The place of a number (false for a value that is none: NULL, a text, another BLOB).
 bool placeOf(sqlite3_value* v, NumberPlace& p)
 {
@@ -314,6 +359,11 @@ int compareValues(sqlite3_value* a, sqlite3_value* b)
         const double x = sqlite3_value_double(a), y = sqlite3_value_double(b);
         return x < y ? -1 : x > y ? 1 : 0;
     }
+    // An exact number against a native one of another sign (a quotient against zero, the most
+    // common) is ordered by the signs alone.
+    int sa, sb;
+    if ((ta == SQLITE_BLOB) != (tb == SQLITE_BLOB) && signOf(a, sa) && signOf(b, sb) && (sa != sb || sa == 0))
+        return sa < sb ? -1 : sa > sb ? 1 : 0;
     NumberPlace x, y;
     const bool na = placeOf(a, x), nb = placeOf(b, y);
     if (na && nb)

@@ -746,6 +746,24 @@ private:
         return (up ? QStringLiteral("_ora_up(") : QStringLiteral("_ora_down(")) + node(i) + QLatin1Char(')');
     }
 
+    // Whether value i is the same in every row: a number literal or a placeholder (signed or in
+    // parentheses). No index serves such a side, and a value compared with it is compared by
+    // _ora_cmp at once, without first being moved to the nearest native value.
+    bool fixedValue(int i) const
+    {
+        const Node& n = at(i);
+        switch (n.kind) {
+        case K::Number:
+        case K::Bind:
+            return true;
+        case K::Sign:
+        case K::Paren:
+            return fixedValue(n.kids.front());
+        default:
+            return false;
+        }
+    }
+
     static bool orderOperator(const QString& op)
     {
         return op == QLatin1String("<") || op == QLatin1String("<=") || op == QLatin1String(">") || op == QLatin1String(">=");
@@ -763,12 +781,13 @@ private:
         if (n.word < 0 && orderOperator(op) && !rowValue(n.kids[0]) && !rowValue(n.kids[1])) {
             const bool exactA = mayBeExact(n.kids[0]), exactB = mayBeExact(n.kids[1]);
             const bool less = op.startsWith(QLatin1Char('<')), orEqual = op.endsWith(QLatin1Char('='));
-            // c < x is c < up(x), c <= x is c <= down(x), c > x is c > down(x), c >= x is c >= up(x).
-            if (exactB && !exactA)
+            // c < x is c < up(x), c <= x is c <= down(x), c > x is c > down(x), c >= x is c >= up(x);
+            // against a literal or a placeholder the two values are compared by their values.
+            if (exactB && !exactA && !fixedValue(n.kids[0]))
                 return node(n.kids[0]) + QLatin1Char(' ') + op + QLatin1Char(' ') + besideNative(n.kids[1], less != orEqual);
-            if (exactA && !exactB)
+            if (exactA && !exactB && !fixedValue(n.kids[1]))
                 return besideNative(n.kids[0], less == orEqual) + QLatin1Char(' ') + op + QLatin1Char(' ') + node(n.kids[1]);
-            if (exactA && exactB)
+            if (exactA || exactB)
                 return QStringLiteral("_ora_cmp(%1, %2) %3 0").arg(node(n.kids[0]), node(n.kids[1]), op);
         }
         Text t;

@@ -1650,6 +1650,18 @@ private slots:
         row("a third", "select to_char(1 / 3) from dual", ".33333333333333333333333333333333333333");
         row("two thirds rounded", "select to_char(-2 / 3) from dual", "-.66666666666666666666666666666666666667");
         row("a third times three", "select to_char(1 / 3 * 3) from dual", ".99999999999999999999999999999999999999");
+        // Quotients of every length: one that ends, 38 digits after leading zeros, a dividend of 27
+        // digits, a divisor past 64 bits, the greatest 64-bit one, a tiny one.
+        row("an eighth", "select to_char(1 / 8) from dual", ".125");
+        row("a small quotient's 38 digits", "select to_char(1 / 300000) from dual", ".0000033333333333333333333333333333333333333");
+        row("twenty-seven digits over seven", "select to_char(123456789012345678901234567 / 7) from dual",
+            "17636684144620811271604938.142857142857");
+        row("over a divisor past 64 bits", "select to_char(1 / 18446744073709551616) from dual",
+            ".000000000000000000054210108624275221700372640043497085571");
+        row("over the greatest 64-bit divisor", "select to_char(1 / 18446744073709551615) from dual",
+            ".000000000000000000054210108624275221703311375920552804341");
+        row("over a tiny divisor", "select to_char(1 / .000000000000000000000000000007) from dual",
+            "142857142857142857142857142857.14285714");
         row("a quotient against its sixteen digits", "select count(*) from dual where 1 / 3 = .3333333333333333", "0");
         row("a quotient against a figure's double", "select count(*) from dual where 73 / 9 = 8.11111111111111", "0");
         row("a quotient against itself", "select count(*) from dual where 73 / 9 = 146 / 18", "1");
@@ -1729,6 +1741,24 @@ private slots:
         row("twenty digits against their text", "select count(*) from dual where 12345678901234567890 = '12345678901234567890'", "1");
         row("a quotient against a bound integer", "select count(*) from dual where 10/3 > :n", "1", {":n=#3"});
         row("a quotient in a case", "select case when 2/3 < 0.7 then 'a' else 'b' end from dual", "a");
+        // A quotient of each row against a literal or a placeholder: of another sign, of the same
+        // sign, zero itself.
+        const auto overRows = [](const char* name, const char* condition, const char* oracle, const QStringList& binds = {}) {
+            const QByteArray sql = QByteArray("select count(*) from (select 1 v from dual union all select -1 from dual "
+                                              "union all select 7 from dual union all select -2 from dual "
+                                              "union all select 0 from dual union all select 4 from dual) where ")
+                + condition;
+            row(name, sql.constData(), oracle, binds);
+        };
+        overRows("rows' quotients below zero", "v / 3 < 0", "2");
+        overRows("rows' quotients at most zero", "v / 3 <= 0", "3");
+        overRows("zero above rows' quotients", "0 > v / 3", "2");
+        overRows("rows' quotients above a negative literal", "v / 3 > -0.5", "5");
+        overRows("rows' quotients below a positive literal", "v / 3 < .34", "4");
+        overRows("rows' quotients against a bound integer", "v / 3 >= :n", "1", {":n=#2"});
+        overRows("rows' quotients against a bound real", "v / 3 > :n", "3", {":n=#0.3"});
+        overRows("a negated bound real below rows' quotients", "-(:n) < v / 3", "5", {":n=#0.5"});
+        overRows("rows' quotients against a bound zero", "v / 3 >= :n", "4", {":n=#0"});
         row("a date difference with seconds below zero",
             "select count(*) from dual where to_date('20000101','yyyymmdd') - to_date('20000101 00:00:01','yyyymmdd hh24:mi:ss') < 0", "1");
         // Sorted.
