@@ -707,8 +707,18 @@ private:
         case K::Number:
             return !nativeLiteral(raw(n.tok));
         case K::Column:
-        case K::Subquery:
             return f.column.kind != ColumnKind::Number;
+        case K::Subquery: {
+            // One value of a select: as its one item is.
+            if (f.column.kind == ColumnKind::Number)
+                return false;
+            std::vector<int> selects;
+            setSelects(n.kids.front(), selects);
+            if (selects.size() != 1)
+                return true;
+            const int item = m_r.kidOf(selects.front(), K::Item);
+            return item < 0 || mayBeExact(at(item).kids.front());
+        }
         case K::Bind:
         case K::Null:
         case K::Extract:

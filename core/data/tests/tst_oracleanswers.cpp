@@ -1802,8 +1802,8 @@ private slots:
             "union all select 4, 12345678901234567890 from dual order by 2",
             "2|-0.33333333333333333333333333333333333333;1|0.33333333333333333333333333333333333333;3|2;4|12345678901234567890");
         row("a set operation ordered by a quotient's name",
-            "select 1 n, 1/3 v from dual union all select 2, -1/3 from dual union all select 3, 2 from dual order by v desc, n",
-            "3|2;1|0.33333333333333333333333333333333333333;2|-0.33333333333333333333333333333333333333");
+            "select 1 n, 1/3 v from dual union all select 2, -1/3 from dual union all select 3, 7/3 from dual order by v desc, n",
+            "3|2.3333333333333333333333333333333333333;1|0.33333333333333333333333333333333333333;2|-0.33333333333333333333333333333333333333");
         row("greatest of a quotient and figures past a double",
             "select greatest(1/3, 0.3333333333333333) || '/' || least(9007199254740993, 9007199254740992.0) from dual",
             ".33333333333333333333333333333333333333/9007199254740992");
@@ -2930,7 +2930,8 @@ private slots:
             row(QStringLiteral("%1 of 100 queries").arg(word),
                 QStringLiteral("select count(*) from (") + chain(one, next, 100) + QLatin1Char(')'), QString::fromLatin1(answer));
             for (int terms : {1000, 100000})
-                row(QStringLiteral("%1 of %2 queries").arg(word).arg(terms), chain(one, next, terms), tooDeep);
+                row(QStringLiteral("%1 of %2 queries").arg(word).arg(terms), chain(one, next, terms),
+                    QStringLiteral("fails: not supported by the embedded engine: a set operation of %1 queries").arg(terms));
         }
         const QString from = QStringLiteral("select count(*) from dual d0");
         const auto join = [](int k) { return QStringLiteral(" join dual d%1 on d%1.dummy = d0.dummy").arg(k); };
@@ -2960,7 +2961,8 @@ private slots:
             QStringLiteral("100"));
         for (int terms : {1000, 100000})
             row(QStringLiteral("%1 subqueries added").arg(terms),
-                QStringLiteral("select ") + chain(subquery, added, terms) + QStringLiteral(" from dual"), tooDeep);
+                QStringLiteral("select ") + chain(subquery, added, terms) + QStringLiteral(" from dual"),
+                QStringLiteral("fails: not supported by the embedded engine: a chain of %1 terms").arg(terms));
         const QString exists = QStringLiteral("exists (select 1 from dual)");
         row(QStringLiteral("100 subqueries of exists"),
             QStringLiteral("select count(*) from dual where ") + chain(exists, [&](int) { return QStringLiteral(" and ") + exists; }, 100),
@@ -2969,7 +2971,7 @@ private slots:
             row(QStringLiteral("%1 of 100,000 terms").arg(QString::fromLatin1(op)),
                 QStringLiteral("select ") + chain(QStringLiteral("1"), [&](int) { return QStringLiteral(" %1 1").arg(QString::fromLatin1(op)); }, 100000)
                     + QStringLiteral(" from dual"),
-                tooDeep);
+                QStringLiteral("fails: not supported by the embedded engine: a chain of 100000 terms"));
     }
 
     void chainsOfEveryFormAnswerOrAreRefused() { checkAnswer(); }
