@@ -321,30 +321,35 @@ private slots:
         } else {
             (plant ? gConPlant : gConErp)->simulateDrop();
         }
-        const QString title = plant ? QStringLiteral("POP") : QStringLiteral("ERP");
-        const auto saidOnce = [&] {
-            QCOMPARE(db.msgs.texts(), QStringList{words});
-            QCOMPARE(db.msgs.boxes.first().title, title);
-            QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
+        // The boxes of each action: text, title and icon.
+        QStringList said;
+        const auto boxes = [&] {
+            QStringList shown;
+            for (const auto& b : db.msgs.boxes)
+                shown << b.text + QLatin1Char('|') + b.title + QLatin1Char('|') + QString::number(int(b.icon));
+            said << shown.join(QStringLiteral(" + "));
             db.msgs.clear();
         };
         db.msgs.clear();
         RecordSet rs;
         QCOMPARE(RunQuery(which, q, rs), QueryOutcome::Failed);
-        saidOnce();
+        boxes();
         QCOMPARE(RunQuery(which, q, rs), QueryOutcome::Failed);
-        saidOnce();
+        boxes();
         QVERIFY(!ExecuteStatement(which, QStringLiteral("test"), write));
-        saidOnce();
+        boxes();
         {
             Transaction t(which, QStringLiteral("test"));
             QVERIFY(!t.ok());
         }
-        saidOnce();
+        boxes();
         const OwnWriteOutcome saved = RunOwnWriteBody(QStringLiteral("test"), QStringLiteral("저장오류 발생!!!"),
                                                       [&](OwnWrite& w) { return w.execute(write); }, OwnWriteOptions{which});
         QCOMPARE(saved.kind, OwnWriteOutcome::Failed);
-        saidOnce();
+        boxes();
+        const QString once = words + QLatin1Char('|') + (plant ? QStringLiteral("POP") : QStringLiteral("ERP")) + QLatin1Char('|')
+            + QString::number(int(MsgIcon::Exclamation));
+        QCOMPARE(said, QStringList(5, once));
         // The file back: the next action opens the connection again and works.
         QVERIFY(QFile::remove(file) || how == QLatin1String("removed"));
         QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
