@@ -44,16 +44,13 @@ namespace {
 // Asks whether the program's demo folder may be made anew: only its 예 deletes files; Enter
 // answers 아니요. The cause is said without what a refusal adds after it (that the folder was not
 // changed, and what to do then): the question that follows says what 예 changes.
-// Another program's files there (`others`) are not the demo's to delete: the question says the
-// name each is kept under.
-bool askToRebuild(QString why, const QStringList& others)
+// The files there that are not the program's (`others`) are not the demo's to delete: the
+// question says what each is and the name it is kept under.
+bool askToRebuild(const QString& dataDir, QString why, const QStringList& others)
 {
     if (const qsizetype unchanged = why.indexOf(FolderUnchangedText()); unchanged >= 0)
         why.truncate(unchanged);
-    QString question = RebuildDemoQuestion();
-    for (const QString& f : others)
-        question += QStringLiteral(" 다른 프로그램의 파일 %1은(는) 지우지 않고 이름을 %2(으)로 바꾸어 둡니다.")
-                        .arg(QFileInfo(f).fileName(), QFileInfo(KeptAsideName(f)).fileName());
+    const QString question = RebuildDemoQuestion() + KeptAsideText(dataDir, others);
     return MsgBox(why.trimmed() + QStringLiteral("\r\n\r\n") + question, MsgButton::Yes | MsgButton::No, MsgIcon::Question,
                   QString(), MsgButton::No)
         == MsgButton::Yes;
@@ -231,7 +228,7 @@ bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
     case FilesForm::Cut:
         if (!demo)
             return refuse(why);
-        if (const QStringList others = OtherProgramsFiles(dataDir); !askToRebuild(why, others) || !removeForRemaking(dataDir, others))
+        if (const QStringList others = OtherProgramsFiles(dataDir); !askToRebuild(dataDir, why, others) || !removeForRemaking(dataDir, others))
             return false;
         break;
     case FilesForm::Current:
@@ -259,7 +256,7 @@ bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
         if (!IsDemoFolder(dataDir))
             return refuse(lacks + QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 만들지 않았습니다. ")
                           + FolderUnchangedText());
-        if (const QStringList others = OtherProgramsFiles(dataDir); !askToRebuild(lacks, others) || !removeForRemaking(dataDir, others))
+        if (const QStringList others = OtherProgramsFiles(dataDir); !askToRebuild(dataDir, lacks, others) || !removeForRemaking(dataDir, others))
             return false;
         if (!makeDemo(dataDir, parts))
             return false;

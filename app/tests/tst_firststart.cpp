@@ -5,6 +5,7 @@
 #include "datafolder.h"
 #include "demo.h"
 #include "fillingdisk.h"
+#include "folderaccidents.h"
 #include "firststart.h"
 #include "messages.h"
 #include "otherprogram.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLocale>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -827,6 +829,177 @@ private slots:
         }
     }
 
+    // The question names what each file there that is not the demo's is: one of the program's
+    // own files made for another place of the folder, one with every table of its place marked
+    // for a place the folder has not (each kept under another name), or the demo's file of an
+    // earlier form short of a column (said as such, and made anew).
+    void remakeQuestionSaysWhatEachFileIs_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("cause");   // %1: the file
+        QTest::addColumn<QString>("kept");    // what the question says of the file kept, empty when it is not kept
+        QTest::newRow("the MIS tesmar file as the ERP's")
+            << "MIS tesmar"
+            << QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 프로그램이 이 자료 폴더의 다른 파일 MIS.tesmar.db의 "
+                              "자리에 만든 데이터베이스입니다).")
+            << QStringLiteral(" 이 프로그램이 이 자료 폴더의 다른 파일 MIS.tesmar.db의 자리에 만든 파일 zarev.tesmar.db은(는) 지우지 "
+                              "않고 이름을 zarev.tesmar.db.other(으)로 바꾸어 둡니다.");
+        QTest::newRow("tesmar marked for a place the folder has not")
+            << "marked"
+            << QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 자료 폴더의 표를 다 갖추었으나, 이 자료 폴더에 없는 "
+                              "자리 'ERP.tesmarx'의 표시가 붙은 데이터베이스입니다).")
+            << QStringLiteral(" 이 자료 폴더에 없는 자리 'ERP.tesmarx'의 표시가 붙은 파일 zarev.tesmar.db은(는) 지우지 않고 이름을 "
+                              "zarev.tesmar.db.other(으)로 바꾸어 둡니다.");
+        QTest::newRow("tesmar of the earlier form short of a column")
+            << "short of a column"
+            << QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n표 USERS에 이 버전의 "
+                              "열 기타2이(가) 없습니다.")
+            << QString();
+    }
+
+    void remakeQuestionSaysWhatEachFileIs()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, cause);
+        QFETCH(QString, kept);
+        QTemporaryDir dir;
+        useFolder(dir);
+        QString error;
+        QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
+        const QString tesmar = erp.schemaFile(QStringLiteral("tesmar"));
+        if (how == u"MIS tesmar") {
+            QVERIFY(QFile::remove(tesmar));
+            QVERIFY(QFile::copy(ConnectionProfile::fromSettings(Db::Mis).schemaFile(QStringLiteral("tesmar")), tesmar));
+        } else {
+            if (how == u"short of a column")
+                QVERIFY2(xovtest::MakeEarlierForm(erp, &error), qPrintable(error));
+            sqlite3* h = nullptr;
+            QCOMPARE(sqlite3_open(tesmar.toUtf8().constData(), &h), SQLITE_OK);
+            const QByteArray change = how == u"marked" ? QByteArray("update ") + kPlaceTable + " set place = 'ERP.tesmarx'"
+                                                       : QByteArray("alter table users drop column 기타2");
+            QCOMPARE(sqlite3_exec(h, change.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(h);
+        }
+        QFile file(tesmar);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        ScriptedMessageService msgs;
+        msgs.answers.enqueue(MsgButton::Yes);
+        QVERIFY(StartOnDataFolder(dir.path(), firstParts()));
+        QCOMPARE(msgs.texts(), QStringList{cause.arg(QDir::toNativeSeparators(tesmar)) + QStringLiteral("\r\n\r\n") + RebuildDemoQuestion() + kept});
+        QFile aside(tesmar + QStringLiteral(".other"));
+        QCOMPARE(aside.exists(), !kept.isEmpty());
+        if (!kept.isEmpty()) {
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), bytes);
+        }
+        checkWholeDemo(dir.path());
+    }
+
+    // 예 keeps another program's database in a file's place under a name of its own, with the
+    // log its last rows live in; a name taken by a file kept at an earlier 예, or by the log a kept
+    // file since deleted left behind, is passed over, and that file or log left as it is.
+    void keptFileTakesItsLogAndAFreeName_data()
+    {
+        QTest::addColumn<QString>("left");   // under the first kept name before: nothing, ".other" or ".other-wal"
+        QTest::addColumn<bool>("logMode");   // the other program's database keeps its last rows in its log
+        QTest::newRow("its last rows in its log") << QString() << true;
+        QTest::newRow("a file kept at an earlier yes") << ".other" << false;
+        QTest::newRow("the log of a kept file since deleted") << ".other-wal" << true;
+    }
+
+    void keptFileTakesItsLogAndAFreeName()
+    {
+        QFETCH(QString, left);
+        QFETCH(bool, logMode);
+        QTemporaryDir dir;
+        useFolder(dir);
+        QString error;
+        QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        const QString tesmar = ConnectionProfile::fromSettings(Db::Erp).schemaFile(QStringLiteral("tesmar"));
+        QVERIFY(xovtest::PutOtherProgramsDatabase(tesmar, false));   // 200 rows
+        if (logMode)
+            QVERIFY(xovtest::LeaveWriteInLog(tesmar, "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
+                                                     "insert into notes (body) select printf('%0500d', i) from n"));
+        if (!left.isEmpty()) {
+            QFile before(tesmar + left);
+            QVERIFY(before.open(QIODevice::WriteOnly));
+            QCOMPARE(before.write("kept before"), qint64(11));
+        }
+        const QString kept = tesmar + (left.isEmpty() ? QStringLiteral(".other") : QStringLiteral(".other2"));
+        ScriptedMessageService msgs;
+        msgs.answers.enqueue(MsgButton::Yes);
+        QVERIFY(StartOnDataFolder(dir.path(), firstParts()));
+        QCOMPARE(msgs.texts(),
+                 QStringList{QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 자료 폴더의 표가 없는 다른 프로그램의 "
+                                            "데이터베이스입니다).\r\n\r\n")
+                                 .arg(QDir::toNativeSeparators(tesmar))
+                             + RebuildDemoQuestion()
+                             + QStringLiteral(" 다른 프로그램의 파일 zarev.tesmar.db은(는) 지우지 않고 이름을 %1(으)로 바꾸어 둡니다.")
+                                   .arg(QFileInfo(kept).fileName())});
+        if (!left.isEmpty()) {
+            QFile before(tesmar + left);
+            QVERIFY(before.open(QIODevice::ReadOnly));
+            QCOMPARE(before.readAll(), QByteArray("kept before"));
+        }
+        QCOMPARE(QFileInfo::exists(kept + QStringLiteral("-wal")), logMode);
+        // Every row of the kept database, the last ones read from its log.
+        sqlite3* h = nullptr;
+        QCOMPARE(sqlite3_open(kept.toUtf8().constData(), &h), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(h, "select count(*) from notes", -1, &st, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+        const int rows = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+        QCOMPARE(rows, logMode ? 500 : 200);
+        checkWholeDemo(dir.path());
+    }
+
+    // The statement console idle on the folder (waiting for its next statement): the start names
+    // the console and its process, not another running copy of the program, and ends with the
+    // folder as it was; once the console has ended, the start goes on.
+    void consoleHoldingTheFolderIsNamed()
+    {
+        QTemporaryDir dir;
+        useFolder(dir);
+        QString error;
+        QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        QProcess console;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        console.setProcessEnvironment(env);
+        console.start(QStringLiteral(XOV_SQL_PATH), {QStringLiteral("--data-dir"), dir.path()});
+        QVERIFY(console.waitForStarted());
+        console.write("select dummy from dual\n");
+        // Its answer: it holds the folder and waits for the next statement.
+        QByteArray answer;
+        while (!answer.endsWith("X\n") && console.waitForReadyRead(20000))
+            answer += console.readAllStandardOutput();
+        QCOMPARE(answer, QByteArray("DUMMY\nX\n"));
+        const QStringList before = folderState(dir.path());
+        ScriptedMessageService msgs;
+        const bool started = StartOnDataFolder(dir.path(), firstParts());
+        const QStringList after = folderState(dir.path());
+        const qint64 pid = console.processId();
+        console.closeWriteChannel();
+        QVERIFY(console.waitForFinished(20000));
+        QVERIFY(!started);
+        QCOMPARE(msgs.texts(), QStringList{QStringLiteral("명령 콘솔 xov-sql(프로세스 번호 %1)이(가) 자료 폴더 %2을(를) 열어 두고 있어, 이 "
+                                                          "프로그램은 자료 폴더를 건드리지 않고 끝납니다. 그 콘솔을 끝낸 뒤 다시 "
+                                                          "시작하십시오.")
+                                               .arg(QString::number(pid), QDir::toNativeSeparators(dir.path()))});
+        QCOMPARE(msgs.boxes.first().icon, MsgIcon::Exclamation);
+        QCOMPARE(after, before);
+        QCOMPARE(console.exitCode(), 0);
+        msgs.clear();
+        ResetConnectionsForTests();
+        QVERIFY(StartOnDataFolder(dir.path(), firstParts()));
+        QCOMPARE(msgs.texts(), QStringList());
+    }
+
     // 예 to the question on a disk with room for the demo but less than the making asks: the
     // no-room box names the room still needed (the room the demo's files give back counted) and
     // the room left, and nothing is deleted.
@@ -864,17 +1037,23 @@ private slots:
     // A made folder on a disk with fewer new files left than its files' logs and shared indexes
     // need (the login would fail to open them): refused at the start in the disk's words, nothing
     // of it changed; with enough the start goes on.
+    // A folder whose program was killed at the main window keeps the logs and shared indexes of
+    // the files it had open (the ERP's six and the plant's): those take no new file.
     void madeFolderWithFewFilesLeft_data()
     {
+        QTest::addColumn<bool>("killed");
         QTest::addColumn<int>("left");
         QTest::addColumn<bool>("started");
-        QTest::newRow("3 left") << 3 << false;
-        QTest::newRow("8 left") << 8 << false;
-        QTest::newRow("27 left") << 27 << false;
-        QTest::newRow("28 left") << 28 << true;
+        QTest::newRow("3 left") << false << 3 << false;
+        QTest::newRow("8 left") << false << 8 << false;
+        QTest::newRow("27 left") << false << 27 << false;
+        QTest::newRow("28 left") << false << 28 << true;
+        QTest::newRow("killed at the main window, 13 left") << true << 13 << false;
+        QTest::newRow("killed at the main window, 14 left") << true << 14 << true;
     }
     void madeFolderWithFewFilesLeft()
     {
+        QFETCH(bool, killed);
         QFETCH(int, left);
         QFETCH(bool, started);
         QTemporaryDir dir;
@@ -882,6 +1061,22 @@ private slots:
         QString error;
         QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
         QCOMPARE(DataFolderFiles(dir.path()).size(), 14);
+        if (killed) {
+            const QStringList open = ConnectionProfile::fromSettings(Db::Erp).files() + ConnectionProfile::fromSettings(Db::Plant).files();
+            xovtest::LockingProgram program([&open] {
+                for (const QString& f : open) {
+                    sqlite3* h = nullptr;
+                    if (sqlite3_open(QFile::encodeName(f).constData(), &h) != SQLITE_OK
+                        || sqlite3_exec(h, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+                        return false;
+                }
+                return true;
+            });
+            QVERIFY(program.holds());
+            program.kill();
+            for (const QString& f : open)
+                QVERIFY(QFileInfo::exists(f + QStringLiteral("-wal")) && QFileInfo::exists(f + QStringLiteral("-shm")));
+        }
         const QStringList before = folderState(dir.path());
         ScriptedMessageService msgs;
         SetFreeFilesForTests([left] { return qint64(left); });

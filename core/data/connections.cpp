@@ -1,5 +1,6 @@
 #include "connections.h"
 
+#include "datafolder.h"
 #include "errorlog.h"
 #include "messages.h"
 
@@ -78,13 +79,38 @@ QString databaseTitle(Db db)
     return db == Db::Mis || IsMisConnection() ? QStringLiteral("MIS") : QStringLiteral("ERP");
 }
 
+// The words of a file of the embedded engine's database of `db` that a connection cannot open
+// (DataFileFaultText): empty on a server, or when every file can be opened.
+QString dataFileFault(Db db)
+{
+    const auto& slot = slotOf(db);
+    const ConnectionProfile profile = slot ? slot->profile()
+        : ConnectionProfile::fromSettings(db == Db::Plant ? Db::Plant : g_erpOnMis ? Db::Mis : Db::Erp);
+    return profile.isOdbc() ? QString() : DataFileFaultText(profile.files());
+}
+
+// The box of a connection found lost, which is then opened again (true), unless a file of its
+// database cannot be opened: then that file's box alone, and the connection is opened again at
+// the next statement that finds the file there again (false).
+bool sayLost(Db db)
+{
+    if (const QString fault = dataFileFault(db); !fault.isEmpty()) {
+        MsgBox(fault, MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(db));
+        pendingOf(db) = true;
+        return false;
+    }
+    MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(db));
+    return true;
+}
+
 // Shows the box of a failed statement, titled with the database's name; a lost connection is
 // opened again unless a transaction is open on it, in which case that waits for the next query.
 void reportFailure(Db db, const DbError& e)
 {
     g_lastError = e;
     if (e.lost) {
-        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(db));
+        if (!sayLost(db))
+            return;
         auto& slot = slotOf(db);
         if (slot && slot->inTransaction())
             pendingOf(db) = true;
@@ -102,7 +128,9 @@ DbConnection* readySlot(Db db)
 {
     auto& slot = slotOf(db);
     bool& pending = pendingOf(db);
-    if (pending && !(slot && slot->inTransaction())) {
+    // While a file of its database cannot be opened, the statement fails on the connection as it
+    // is, and its box names the file.
+    if (pending && !(slot && slot->inTransaction()) && dataFileFault(db).isEmpty()) {
         pending = false;
         reconnect(db);
     }
@@ -314,8 +342,8 @@ Transaction::Transaction(Db db, const QString& handler, ErrorBoxes boxes)
         AppendErrorLog(m_handler, QString(), m_error);
         m_done = true;
         if (m_error.lost) {
-            MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(db));
-            reconnect(db);
+            if (sayLost(db))
+                reconnect(db);
         } else if (!m_ownBox) {
             reportFailure(db, m_error);
         }
@@ -369,7 +397,7 @@ void Transaction::fail(const DbError& e, const QString& statement)
     if (e.lost) {
         // The connection object stays until the next query outside a write opens it again.
         pendingOf(m_db) = true;
-        MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(m_db));
+        sayLost(m_db);
     } else if (!m_ownBox) {
         reportFailure(m_db, e);
     }

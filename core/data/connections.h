@@ -13,7 +13,9 @@ extern std::unique_ptr<DbConnection> gConErp;   // ERP database, or MIS while sw
 extern std::unique_ptr<DbConnection> gConPlant;   // plant database
 
 // Opens the main connection on the ERP database. A failure shows "DB CONNECTION ERROR" with
-// Retry and Cancel; Cancel leaves the slot unopened, so the next query takes the lost-connection path.
+// Retry and Cancel (a file of the embedded engine's database it cannot open named with its cause
+// in the user's words, DataFileFaultText); Cancel leaves the slot unopened, so the next query
+// takes the lost-connection path.
 void OpenErpConnection();
 // Points the main connection at the MIS database until OpenErpConnection runs again.
 void OpenMisConnection();
@@ -32,7 +34,10 @@ enum class QueryOutcome { Rows, Empty, Failed };
 
 // Runs a query on a connection into `rs`. Failures show their box (the database's description,
 // " : " and number, titled with the source; or the lost-connection box, after which the connection
-// is opened again outside a transaction). The query itself is not run again.
+// is opened again outside a transaction). Where the connection is lost because a file of the
+// embedded engine's database cannot be opened (removed, unreadable, no database), that file's box
+// alone is shown in place of the lost-connection box, and the connection is opened again at the
+// first statement that finds the file there again. The query itself is not run again.
 QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs);
 // True when the result holds rows; false when it holds none or the query failed.
 bool OpenQuery(const SqlBuilder& q, RecordSet& rs);

@@ -550,14 +550,11 @@ bool DbConnection::openSqlite(DbError* err)
         return false;
     };
     // A missing file is a database that cannot be reached, not one to create; an empty one holds
-    // no database, and is not written (the engine would take it for a new one).
-    for (const QString& file : m_profile.files()) {
-        const QFileInfo info(file);
-        if (!info.exists())
-            return fail(SQLITE_CANTOPEN, QStringLiteral("unable to open database file: ") + file);
-        if (info.isFile() && info.size() == 0)
-            return fail(SQLITE_NOTADB, NoDatabaseText(file, true));
-    }
+    // no database, and is not written (the engine would take it for a new one). Each is named,
+    // with its cause, in the user's words.
+    int code = SQLITE_OK;
+    if (const QString fault = DataFileFaultText(m_profile.files(), &code); !fault.isEmpty())
+        return fail(code, fault);
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(m_profile.mainFile());

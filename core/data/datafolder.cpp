@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QStorageInfo>
 #include <QUrl>
 #include <QtEndian>
@@ -22,6 +23,7 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -131,13 +133,12 @@ bool padCharValues(sqlite3* db, const QString& schema, QString* error, QString* 
         QStringList names, sets;
         for (qsizetype c = 0; c < columns.size(); ++c) {
             names << quoted(columns[c].name);
-            sets << QStringLiteral("%1 = ?%2").arg(quoted(columns[c].name)).arg(c + 1);
+            sets << QStringLiteral("%1 = ?%2").arg(quoted(columns[c].name), QString::number(c + 1));
         }
         const QString target = quoted(schema) + QLatin1Char('.') + quoted(table);
         const QByteArray select = QStringLiteral("select rowid, %1 from %2").arg(names.join(QStringLiteral(", ")), target).toUtf8();
         const QByteArray update = QStringLiteral("update %1 set %2 where rowid = ?%3")
-                                      .arg(target, sets.join(QStringLiteral(", ")))
-                                      .arg(columns.size() + 1)
+                                      .arg(target, sets.join(QStringLiteral(", ")), QString::number(columns.size() + 1))
                                       .toUtf8();
         // The rows read first, written after: no row is written while the table is being read.
         struct Row {
@@ -304,6 +305,14 @@ quint32 bigEndian32(const uchar* p)
     return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
 }
 
+// A page size as the engine takes one from a file's first page or a log's header: a power of two
+// from 512 to 65,536; 0 for any other value (the engine reads no such file as a database and
+// recovers nothing from such a log).
+int enginePageSize(quint32 size)
+{
+    return size >= 512 && size <= 65536 && (size & (size - 1)) == 0 ? int(size) : 0;
+}
+
 // What a write-ahead log holds committed: where in the log the last committed copy of each of its
 // pages is, and the database's size in pages after the last commit (0 when no frame is
 // committed). The log's frames are read in order as the engine recovers them, up to the first
@@ -342,7 +351,7 @@ CommittedLog committedLog(const QString& wal, int pageSize)
         return log;
     const auto* h = reinterpret_cast<const uchar*>(header.constData());
     const quint32 magic = bigEndian32(h);
-    if ((magic & 0xFFFFFFFE) != 0x377F0682 || int(bigEndian32(h + 8)) != pageSize)
+    if ((magic & 0xFFFFFFFE) != 0x377F0682 || enginePageSize(bigEndian32(h + 8)) == 0 || int(bigEndian32(h + 8)) != pageSize)
         return log;
     // The checksum words are big-endian when the magic's low bit is set, little-endian otherwise.
     const bool bigWords = magic & 1;
@@ -536,6 +545,7 @@ struct FileLook {
     int code = SQLITE_OK;
     bool empty = false;
     QString why;
+    qint64 pageSize = -1;   // a page size of its first page the engine does not take (else -1)
     int version = -1;       // its stamp (user_version)
     int mark = 0;           // who made it (application_id)
     qint64 size = 0;
@@ -545,11 +555,25 @@ struct FileLook {
     qint64 wholeSize = 0;
     bool cut = false;
     bool longer = false;
+    // The log beside it is not its own: the two read together are a damaged database, the file
+    // alone a whole one.
+    bool strayLog = false;
     bool tablesRead = false;
     QStringList tables;     // lower case
     QHash<QString, QStringList> columns;   // of each table (lower case)
     QString place;          // the place its mark names, empty when it carries none
 };
+
+// Whether the database read on `db` is whole as the engine's quick check finds it: every page of
+// each table and index in its place, none counted twice or lost.
+bool wholeDatabase(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    const bool whole = sqlite3_prepare_v2(db, "pragma quick_check(1)", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW
+        && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+    sqlite3_finalize(st);
+    return whole;
+}
 
 // A handle on `file` that reads and writes nothing of the folder: the file as the engine reads it
 // when its log (`walMode`, with `log` the log's committed pages and size) or journal is not
@@ -610,7 +634,16 @@ FileLook lookAt(const QString& file, bool tables)
         return r;
     }
     const auto* h = reinterpret_cast<const uchar*>(head.constData());
-    const int pageSize = h[16] == 0 && h[17] == 1 ? 65536 : (h[16] << 8 | h[17]);
+    // The two bytes of the page size hold 1 for 65,536. A file whose page size is none the
+    // engine takes is no database to it, whatever its log holds.
+    const quint32 givenPageSize = h[16] == 0 && h[17] == 1 ? 65536 : quint32(h[16] << 8 | h[17]);
+    const int pageSize = enginePageSize(givenPageSize);
+    if (pageSize == 0) {
+        r.code = SQLITE_NOTADB;
+        r.pageSize = qint64(givenPageSize);
+        r.why = QStringLiteral("file is not a database");
+        return r;
+    }
     const QString wal = file + QStringLiteral("-wal");
     const bool walMode = h[18] == 2 || QFileInfo(wal).size() > 0;
     const CommittedLog log = walMode ? committedLog(wal, pageSize) : CommittedLog{};
@@ -716,9 +749,26 @@ FileLook lookAt(const QString& file, bool tables)
             rc = SQLITE_OK;
         }
     }
+    QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    // A log laid over a file it was not written for (a file put back from elsewhere beside the
+    // log of the one it replaced) makes a damaged database of the two, which the engine would
+    // fold into the file: the database the two make is read whole. Damaged, where the file read
+    // alone is whole, the log is not the file's.
+    if (log.size > 0 && tables && (rc == SQLITE_OK || (rc & 0xff) == SQLITE_CORRUPT)) {
+        if (rc == SQLITE_OK && !wholeDatabase(db)) {
+            rc = SQLITE_CORRUPT;
+            why = QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT));
+        }
+        if (rc != SQLITE_OK) {
+            int alone = SQLITE_OK;
+            sqlite3* own = readingHandle(file, walMode, log, true, &alone);
+            r.strayLog = alone == SQLITE_OK && wholeDatabase(own);
+            sqlite3_close(own);
+        }
+    }
     if (rc != SQLITE_OK) {
         r.code = rc & 0xff;
-        r.why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        r.why = why;
     }
     sqlite3_close(db);
     return r;
@@ -738,6 +788,35 @@ QString NoDatabaseText(const QString& file, bool empty)
         .arg(QDir::toNativeSeparators(file), empty ? QStringLiteral("빈 파일입니다") : QStringLiteral("데이터베이스 파일이 아닙니다"));
 }
 
+QString DataFileFaultText(const QStringList& files, int* code)
+{
+    for (const QString& file : files) {
+        const QString name = QDir::toNativeSeparators(file);
+        if (code)
+            *code = SQLITE_CANTOPEN;
+        const QFileInfo info(file);
+        if (!info.exists() && !info.isSymLink())
+            return QStringLiteral("자료 파일 %1이(가) 없어 데이터베이스를 열지 못했습니다. 그 파일을 지웠거나 옮겼으면 제자리에 "
+                                  "돌려놓은 뒤 다시 하십시오.")
+                .arg(name);
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("자료 파일 %1을(를) 읽지 못해 데이터베이스를 열지 못했습니다(%2). 이 사용자가 그 파일을 읽고 쓸 수 "
+                                  "있게 한 뒤 다시 하십시오.")
+                .arg(name, f.errorString());
+        const QByteArray head = f.read(100);
+        const auto* h = reinterpret_cast<const uchar*>(head.constData());
+        const bool database = head.size() == 100 && head.startsWith(QByteArray("SQLite format 3", 16))
+            && enginePageSize(h[16] == 0 && h[17] == 1 ? 65536 : quint32(h[16] << 8 | h[17])) > 0;
+        if (!database) {
+            if (code)
+                *code = SQLITE_NOTADB;
+            return NoDatabaseText(file, head.isEmpty()) + QStringLiteral(" 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 하십시오.");
+        }
+    }
+    return {};
+}
+
 QString FolderUnchangedText()
 {
     return QStringLiteral("자료 폴더는 바뀌지 않았습니다.");
@@ -755,13 +834,23 @@ namespace {
 // or longer by whole pages its first page does not count, which the engine would not read.
 QString cutText(const QString& file, qint64 size, qint64 whole, bool longer)
 {
-    return (longer ? QStringLiteral("자료 파일 %1은(는) 첫 페이지에 적힌 크기보다 길어 온전하지 않습니다(파일 크기 %L2바이트, "
-                                    "첫 페이지에 적힌 크기 %L3바이트). ")
-                   : QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %L2바이트, 온전한 크기 %L3바이트). "))
-               .arg(QDir::toNativeSeparators(file))
-               .arg(size)
-               .arg(whole)
+    // In one step: a path may hold "%2".
+    return (longer ? QStringLiteral("자료 파일 %1은(는) 첫 페이지에 적힌 크기보다 길어 온전하지 않습니다(파일 크기 %2바이트, "
+                                    "첫 페이지에 적힌 크기 %3바이트). ")
+                   : QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %2바이트, 온전한 크기 %3바이트). "))
+               .arg(QDir::toNativeSeparators(file), QLocale().toString(size), QLocale().toString(whole))
         + FolderUnchangedText() + QStringLiteral(" 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 시작하십시오.");
+}
+
+// The words of a file that holds no database to the engine: empty, not a database file, or one
+// whose first page gives a page size the engine takes for none.
+QString noDatabaseText(const QString& file, const FileLook& look)
+{
+    if (look.pageSize < 0)
+        return NoDatabaseText(file, look.empty);
+    return QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(첫 페이지에 적힌 페이지 크기가 %2바이트로, 데이터베이스 파일의 "
+                          "페이지 크기가 아닙니다).")
+        .arg(QDir::toNativeSeparators(file), QLocale().toString(look.pageSize));
 }
 
 // A file of a data folder with what makes it the folder's: the mark of its place, or for a file
@@ -774,43 +863,121 @@ struct FolderFile {
     QHash<QString, QStringList> columns;
 };
 
-// A database that is not the folder's file of its place: another program's (`some`: it holds some
-// of the place's tables, not all of them with their columns), an empty one, or one of this
-// program's made for the place of `otherFile`.
-QString foreignText(const QString& file, bool empty, bool some, const QString& otherFile = QString())
+// What a file read with its tables is to the place it stands in.
+struct Belonging {
+    enum Kind {
+        Folders,          // the folder's file of the place
+        EarlierLacking,   // of an earlier form, every table of the place there, one of them short of a column
+        OtherPlace,       // one of this program's, made for the place of `otherFile`
+        UnknownMark,      // every table of the place, with the mark of a place no file of the folder has
+        Empty,            // a database without tables
+        SomeTables,       // another program's, with some of the place's tables, not all with their columns
+        NoTables,         // another program's, with none of the place's tables
+    };
+    Kind kind = Folders;
+    QString otherFile;
+    QString mark;
+    QString table, column;   // EarlierLacking: the first table short of a column, and that column
+
+    // A file of the folder's, of this program's form or of an earlier one.
+    bool folders() const { return kind == Folders || kind == EarlierLacking; }
+};
+
+// The place a file's mark names, as the words say it: on one line, at most 40 characters.
+QString markWords(const QString& mark)
 {
-    const QString what = !otherFile.isEmpty()
-        ? QStringLiteral("이 프로그램이 이 자료 폴더의 다른 파일 %1의 자리에 만든 데이터베이스입니다").arg(QFileInfo(otherFile).fileName())
-        : empty              ? QStringLiteral("표가 하나도 없는 빈 데이터베이스입니다")
-        : some               ? QStringLiteral("이 자료 폴더의 표를 다 갖추지 않은 다른 프로그램의 데이터베이스입니다")
-                             : QStringLiteral("이 자료 폴더의 표가 없는 다른 프로그램의 데이터베이스입니다");
+    const QString line = mark.simplified();
+    return line.size() > 40 ? line.left(39) + QChar(0x2026) : line;
+}
+
+// A database that is not the folder's file of its place, with the words of what it is.
+QString foreignText(const QString& file, const Belonging& b)
+{
+    QString what;
+    switch (b.kind) {
+    case Belonging::OtherPlace:
+        what = QStringLiteral("이 프로그램이 이 자료 폴더의 다른 파일 %1의 자리에 만든 데이터베이스입니다").arg(QFileInfo(b.otherFile).fileName());
+        break;
+    case Belonging::UnknownMark:
+        what = QStringLiteral("이 자료 폴더의 표를 다 갖추었으나, 이 자료 폴더에 없는 자리 '%1'의 표시가 붙은 데이터베이스입니다")
+                   .arg(markWords(b.mark));
+        break;
+    case Belonging::Empty:
+        what = QStringLiteral("표가 하나도 없는 빈 데이터베이스입니다");
+        break;
+    case Belonging::SomeTables:
+        what = QStringLiteral("이 자료 폴더의 표를 다 갖추지 않은 다른 프로그램의 데이터베이스입니다");
+        break;
+    case Belonging::Folders:
+    case Belonging::EarlierLacking:
+    case Belonging::NoTables:
+        what = QStringLiteral("이 자료 폴더의 표가 없는 다른 프로그램의 데이터베이스입니다");
+        break;
+    }
     return QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(%2). ").arg(QDir::toNativeSeparators(file), what)
         + FolderUnchangedText() + QStringLiteral(" 그 파일을 이 자료 폴더의 원래 파일로 바꾼 뒤 다시 시작하십시오.");
 }
 
-// Whether a file read with its tables (`look`) is the folder's file of `file`'s place: it carries
-// the mark of that place; without a mark (a file of an earlier form) it holds every table of the
-// place with every column of each (`some`: it holds some of them), and any more of its own (the
-// users' statements may fill the main file). A file whose tables could not be read says nothing
-// against itself.
-bool isTheFolders(const FileLook& look, const FolderFile& file, bool* some = nullptr)
+// The file of the folder whose place `place` names, empty when none of the folder's is.
+QString fileOfPlace(const QList<FolderFile>& files, const QString& place)
 {
-    if (!look.tablesRead)
-        return true;
-    if (!look.place.isEmpty())
-        return look.place == file.place;
-    bool all = true;
-    for (auto it = file.columns.cbegin(); it != file.columns.cend(); ++it) {
-        const auto held = look.columns.constFind(it.key());
+    for (const FolderFile& f : files)
+        if (f.place == place)
+            return f.path;
+    return {};
+}
+
+// What a file read with its tables (`look`) is to `file`'s place among the folder's `files`. It is
+// the folder's file when it carries the mark of that place; without a mark (a file of an earlier
+// form) when it holds every table of the place with every column of each, and any more of its own
+// (the users' statements may fill the main file). Without a mark, every table of the place there
+// and each holding more than half of its columns, it is the folder's file of an earlier form short
+// of a column the place has since. A mark of another place of the folder makes it that place's
+// file; a mark of a place no file of the folder has, on a file with every table of the place,
+// names the file by that mark. A file whose tables could not be read says nothing against itself.
+Belonging belongingOf(const FileLook& look, const FolderFile& file, const QList<FolderFile>& files)
+{
+    Belonging b;
+    if (!look.tablesRead || look.place == file.place)
+        return b;
+    bool all = true, every = true, most = true, some = false;
+    QStringList tables = file.columns.keys();
+    tables.sort();
+    for (const QString& table : std::as_const(tables)) {
+        const QStringList& columns = file.columns[table];
+        const auto held = look.columns.constFind(table);
         if (held == look.columns.cend()) {
-            all = false;
+            all = every = most = false;
             continue;
         }
-        if (some)
-            *some = true;
-        all = all && std::all_of(it->begin(), it->end(), [&](const QString& c) { return held->contains(c); });
+        some = true;
+        const qsizetype kept = std::count_if(columns.begin(), columns.end(), [&](const QString& c) { return held->contains(c); });
+        if (kept < columns.size() && b.table.isEmpty()) {
+            b.table = table;
+            b.column = *std::find_if(columns.begin(), columns.end(), [&](const QString& c) { return !held->contains(c); });
+        }
+        all = all && kept == columns.size();
+        most = most && 2 * kept > columns.size();
     }
-    return all;
+    if (!look.place.isEmpty()) {
+        if (const QString other = fileOfPlace(files, look.place); !other.isEmpty()) {
+            b.kind = Belonging::OtherPlace;
+            b.otherFile = other;
+            return b;
+        }
+        if (every) {
+            b.kind = Belonging::UnknownMark;
+            b.mark = look.place;
+            return b;
+        }
+    } else if (all) {
+        return b;
+    } else if (most) {
+        b.kind = Belonging::EarlierLacking;
+        return b;
+    }
+    b.kind = look.tables.isEmpty() ? Belonging::Empty : some ? Belonging::SomeTables : Belonging::NoTables;
+    return b;
 }
 
 ConnectionProfile folderProfile(Db kind, const QString& dataDir)
@@ -840,19 +1007,20 @@ QList<FolderFile> folderFilesWithTables(const QString& dataDir)
     return files;
 }
 
-// The file of the folder whose place `place` names, empty when none of the folder's is.
-QString fileOfPlace(const QList<FolderFile>& files, const QString& place)
-{
-    for (const FolderFile& f : files)
-        if (f.place == place)
-            return f.path;
-    return {};
-}
-
 QString unreadableText(const QString& file, const QString& why)
 {
     return QStringLiteral("자료 파일 %1을(를) 열거나 읽지 못했습니다(%2). ").arg(QDir::toNativeSeparators(file), why)
         + FolderUnchangedText() + QStringLiteral(" 파일을 읽을 권한이 있는지, 파일이 손상되지 않았는지 확인하십시오.");
+}
+
+// A log beside a file that is not the file's own (lookAt's strayLog).
+QString strayLogText(const QString& file)
+{
+    return QStringLiteral("자료 파일 %1 옆에 있는 로그 파일 %2은(는) 이 파일의 로그가 아닙니다. 파일만 읽으면 온전한 데이터베이스인데, "
+                          "그 로그를 더하면 손상된 데이터베이스가 됩니다(다른 곳에서 가져다 놓은 파일 옆에 바꾸기 전 파일의 로그가 "
+                          "남아 있는 것으로 보입니다). ")
+               .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(file + QStringLiteral("-wal")))
+        + FolderUnchangedText() + QStringLiteral(" 그 로그 파일을 다른 폴더로 옮긴 뒤 다시 시작하십시오.");
 }
 
 // The refusal of a file that could not be brought up: Busy when another program held the write
@@ -912,7 +1080,7 @@ bool MarkFilePlace(sqlite3* db, const QString& schema, const QString& place, QSt
 bool StampDatabaseFiles(sqlite3* db, QString* error)
 {
     for (const FileForm& f : filesOf(db))
-        if (!exec(db, QStringLiteral("pragma %1.user_version = %2").arg(quoted(f.name)).arg(kDatabaseFilesVersion), error))
+        if (!exec(db, QStringLiteral("pragma %1.user_version = %2").arg(quoted(f.name), QString::number(kDatabaseFilesVersion)), error))
             return false;
     return true;
 }
@@ -959,7 +1127,7 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
         const bool widths = profile.schemas().contains(f.name);
         const bool ok = (!widths || (dropWidthChecks(db, f.name, &why) && padCharValues(db, f.name, &why, &advice)
                                      && AddSchemaWidthChecks(db, f.name, &why)))
-            && exec(db, QStringLiteral("pragma %1.user_version = %2").arg(quoted(f.name)).arg(kDatabaseFilesVersion), &why);
+            && exec(db, QStringLiteral("pragma %1.user_version = %2").arg(quoted(f.name), QString::number(kDatabaseFilesVersion)), &why);
         if (!ok) {
             const bool busy = advice.isEmpty() && isBusy(db);
             sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
@@ -984,29 +1152,33 @@ FilesForm CheckDataFolderFiles(const QString& dataDir, QString* message, QString
         if (!QFile::exists(f))
             continue;
         const FileLook r = lookAt(f, true);
+        const Belonging belongs = r.code == SQLITE_OK ? belongingOf(r, file, files) : Belonging();
         QString refused;
-        bool some = false;
         FilesForm form = FilesForm::Current;
         if (r.code == SQLITE_BUSY || r.code == SQLITE_LOCKED) {
             form = FilesForm::Busy;
             refused = lockedText(f);
         } else if (r.code == SQLITE_NOTADB) {
             form = FilesForm::NoDatabase;
-            refused = NoDatabaseText(f, r.empty) + QLatin1Char(' ') + FolderUnchangedText();
+            refused = noDatabaseText(f, r) + QLatin1Char(' ') + FolderUnchangedText();
         } else if (r.code != SQLITE_OK) {
             form = FilesForm::Unreadable;
-            refused = unreadableText(f, r.why);
+            refused = r.strayLog ? strayLogText(f) : unreadableText(f, r.why);
         } else if (r.cut || r.longer) {
             form = FilesForm::Cut;
             refused = cutText(f, r.size, r.wholeSize, r.longer);
-        } else if (!isTheFolders(r, file, &some)) {
+        } else if (!belongs.folders()) {
             // Before its stamp: another program's stamp says nothing of this program's forms.
             form = FilesForm::Foreign;
-            refused = foreignText(f, r.tables.isEmpty(), some, fileOfPlace(files, r.place));
+            refused = foreignText(f, belongs);
         } else if (r.version > kDatabaseFilesVersion) {
             // A later program's file may hold tables of its own.
             form = FilesForm::Newer;
             refused = newerText(f);
+        } else if (belongs.kind == Belonging::EarlierLacking) {
+            // Its columns are not made here: the file is named as what it is.
+            form = FilesForm::NotUpdated;
+            refused = notUpdatedText(f, QStringLiteral("표 %1에 이 버전의 열 %2이(가) 없습니다.").arg(belongs.table.toUpper(), belongs.column.toUpper()));
         } else if (r.version < kDatabaseFilesVersion && earlier) {
             *earlier << f;
         }
@@ -1074,23 +1246,71 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
     return broughtUp.isEmpty() ? FilesForm::Current : FilesForm::Updated;
 }
 
-QStringList OtherProgramsFiles(const QString& dataDir)
+namespace {
+// The files of a data folder that are not the program's, each with what it is to its place (none
+// for a file that is not empty and holds no database).
+QList<std::pair<QString, std::optional<Belonging>>> othersOf(const QString& dataDir)
 {
-    QStringList others;
-    for (const FolderFile& file : folderFilesWithTables(dataDir)) {
+    QList<std::pair<QString, std::optional<Belonging>>> others;
+    const QList<FolderFile> files = folderFilesWithTables(dataDir);
+    for (const FolderFile& file : files) {
         if (!QFile::exists(file.path))
             continue;
         const FileLook look = lookAt(file.path, true);
-        if ((look.code == SQLITE_NOTADB && !look.empty) || (look.code == SQLITE_OK && !look.cut && !look.longer && !isTheFolders(look, file)))
-            others << file.path;
+        if (look.code == SQLITE_NOTADB && !look.empty) {
+            others.append({file.path, std::nullopt});
+        } else if (look.code == SQLITE_OK && !look.cut && !look.longer) {
+            if (const Belonging b = belongingOf(look, file, files); !b.folders())
+                others.append({file.path, b});
+        }
     }
     return others;
+}
+} // namespace
+
+QStringList OtherProgramsFiles(const QString& dataDir)
+{
+    QStringList paths;
+    for (const auto& other : othersOf(dataDir))
+        paths << other.first;
+    return paths;
+}
+
+QString KeptAsideText(const QString& dataDir, const QStringList& others)
+{
+    QString text;
+    for (const auto& [path, belongs] : othersOf(dataDir)) {
+        if (!others.contains(path))
+            continue;
+        const QString name = QFileInfo(path).fileName(), kept = QFileInfo(KeptAsideName(path)).fileName();
+        const Belonging::Kind kind = belongs ? belongs->kind : Belonging::NoTables;
+        if (kind == Belonging::OtherPlace)
+            text += QStringLiteral(" 이 프로그램이 이 자료 폴더의 다른 파일 %1의 자리에 만든 파일 %2은(는) 지우지 않고 이름을 %3(으)로 "
+                                   "바꾸어 둡니다.")
+                        .arg(QFileInfo(belongs->otherFile).fileName(), name, kept);
+        else if (kind == Belonging::UnknownMark)
+            text += QStringLiteral(" 이 자료 폴더에 없는 자리 '%1'의 표시가 붙은 파일 %2은(는) 지우지 않고 이름을 %3(으)로 바꾸어 둡니다.")
+                        .arg(markWords(belongs->mark), name, kept);
+        else
+            text += QStringLiteral(" 다른 프로그램의 파일 %1은(는) 지우지 않고 이름을 %2(으)로 바꾸어 둡니다.").arg(name, kept);
+    }
+    return text;
 }
 
 QString KeptAsideName(const QString& file)
 {
+    // A name none of whose files is there: the file, its log and shared index, or its journal.
+    // A log left under the name would be read over the kept file.
+    const auto taken = [](const QString& name) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            const QFileInfo f(name + QLatin1String(suffix));
+            if (f.exists() || f.isSymLink())
+                return true;
+        }
+        return false;
+    };
     QString name = file + QStringLiteral(".other");
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+    for (int n = 2; taken(name); ++n)
         name = file + QStringLiteral(".other") + QString::number(n);
     return name;
 }
@@ -1105,11 +1325,12 @@ QStringList DatabaseFilesOf(const QString& dataDir)
 bool DataFolderReady(const QString& dataDir)
 {
     const QList<FolderFile> files = folderFilesWithTables(dataDir);
-    return std::all_of(files.begin(), files.end(), [](const FolderFile& file) {
+    return std::all_of(files.begin(), files.end(), [&files](const FolderFile& file) {
         if (!QFile::exists(file.path))
             return false;
         const FileLook r = lookAt(file.path, true);
-        return r.code == SQLITE_OK && r.version == kDatabaseFilesVersion && !r.cut && !r.longer && isTheFolders(r, file);
+        return r.code == SQLITE_OK && r.version == kDatabaseFilesVersion && !r.cut && !r.longer
+            && belongingOf(r, file, files).kind == Belonging::Folders;
     });
 }
 
@@ -1146,12 +1367,13 @@ bool DataFolderFilesMarked(const QString& dataDir, int mark)
     // A file that holds no database, or another program's, says nothing either way.
     bool any = false;
     const QString sequences = DbFunctions::sequenceFile(dataDir);
-    for (const FolderFile& file : folderFilesWithTables(dataDir)) {
+    const QList<FolderFile> files = folderFilesWithTables(dataDir);
+    for (const FolderFile& file : files) {
         const QString& f = file.path;
         if (f == sequences || !QFile::exists(f))
             continue;
         const FileLook look = lookAt(f, true);
-        if (look.code == SQLITE_NOTADB || (look.code == SQLITE_OK && !isTheFolders(look, file)))
+        if (look.code == SQLITE_NOTADB || (look.code == SQLITE_OK && !belongingOf(look, file, files).folders()))
             continue;
         if (look.mark != mark)
             return false;
@@ -1374,8 +1596,13 @@ QString RoomText(qint64 needed, qint64 left)
 
 qint64 FilesToOpen(const QString& dataDir)
 {
-    const QStringList files = DataFolderFiles(dataDir);
-    return 2 * std::count_if(files.begin(), files.end(), [](const QString& f) { return QFile::exists(f); });
+    // A log or shared index already there takes no new file.
+    qint64 files = 0;
+    for (const QString& f : DataFolderFiles(dataDir))
+        if (QFile::exists(f))
+            for (const char* suffix : {"-wal", "-shm"})
+                files += QFileInfo::exists(f + QLatin1String(suffix)) ? 0 : 1;
+    return files;
 }
 
 qint64 FreeFiles(const QString& dataDir)
@@ -1408,11 +1635,14 @@ FolderWrite CheckDataFolderWritable(const QString& dataDir, qint64 room, QString
         return fail(EROFS, dataDir);
     if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
         return fail(errno, dataDir);
-    // The files there, and the logs a writer keeps beside them.
+    // The files there, and the logs a writer keeps beside them. A file this user may not read
+    // is no matter of the folder's: the check of the files' forms names it.
     for (const QString& f : DataFolderFiles(dataDir)) {
         for (const char* suffix : {"", "-wal", "-shm"}) {
             const QByteArray file = QFile::encodeName(f + QLatin1String(suffix));
-            if (::access(file.constData(), F_OK) == 0 && ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0)
+            if (::access(file.constData(), F_OK) != 0 || (!*suffix && ::faccessat(AT_FDCWD, file.constData(), R_OK, AT_EACCESS) != 0))
+                continue;
+            if (::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0)
                 return fail(errno, f + QLatin1String(suffix));
         }
     }
@@ -1446,8 +1676,48 @@ FolderWrite FolderWriteOf(int sqliteCode)
     }
 }
 
+qint64 FolderLockHolder(const QString& dataDir, QString* name)
+{
+    // The system's table of locks names each by its process and the device and number of its
+    // file (the device's numbers in hexadecimal): the folder's own, or the earlier program's
+    // ".lock" in it.
+    QList<QByteArray> locked;
+    const QString folder = QDir(dataDir).absolutePath();
+    for (const QString& path : {folder, QDir(folder).filePath(QStringLiteral(".lock"))}) {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+            locked << QByteArray::number(quint64(major(st.st_dev)), 16).rightJustified(2, '0') + ':'
+                    + QByteArray::number(quint64(minor(st.st_dev)), 16).rightJustified(2, '0') + ':'
+                    + QByteArray::number(quint64(st.st_ino));
+    }
+    QFile table(QStringLiteral("/proc/locks"));
+    if (locked.isEmpty() || !table.open(QIODevice::ReadOnly))
+        return 0;
+    // "1: FLOCK  ADVISORY  WRITE 4242 08:01:1234 0 EOF"; a waiter's line begins with "->".
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields.at(1) != "FLOCK" || !locked.contains(fields.at(5)))
+            continue;
+        const qint64 pid = fields.at(4).toLongLong();
+        if (pid <= 0)
+            continue;
+        if (name) {
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+            *name = comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll().trimmed()) : QString();
+        }
+        return pid;
+    }
+    return 0;
+}
+
 QString FolderInUseText(const QString& dataDir)
 {
+    // The statement console is named as what it is: no other copy of the program runs.
+    QString holder;
+    if (const qint64 pid = FolderLockHolder(dataDir, &holder); pid > 0 && holder == QLatin1String(kConsoleName))
+        return QStringLiteral("명령 콘솔 %1(프로세스 번호 %2)이(가) 자료 폴더 %3을(를) 열어 두고 있어, 이 프로그램은 자료 폴더를 "
+                              "건드리지 않고 끝납니다. 그 콘솔을 끝낸 뒤 다시 시작하십시오.")
+            .arg(QLatin1String(kConsoleName), QString::number(pid), QDir::toNativeSeparators(dataDir));
     return QStringLiteral("프로그램이 실행중입니다.\r\n실행 중인 다른 프로그램(다른 사용자의 것일 수도 있습니다)이 자료 폴더 %1을(를) "
                           "사용하고 있어, 이 프로그램은 자료 폴더를 건드리지 않고 끝납니다. 그 프로그램을 끝낸 뒤 다시 "
                           "시작하십시오.")

@@ -20,9 +20,10 @@ constexpr qint64 kErrFilesBusy = 3714;             // of an earlier form, anothe
 
 // Busy: the files need bringing up, and another program held their write lock past the wait, or
 // held a file locked against readers. Unreadable: a file that could not be opened or read.
-// NoDatabase: a file that holds no database (empty, or not a database file). Foreign: a database
-// that is not the folder's file of its place (another program's, an empty one, or one of this
-// program's made for another place). Cut: a file that does not hold the database its first page
+// NoDatabase: a file that holds no database (empty, not a database file, or one whose first page
+// gives a page size the engine takes for none). Foreign: a database that is not the folder's file
+// of its place (another program's, an empty one, one of this program's made for another place, or
+// one marked for a place the folder has not). Cut: a file that does not hold the database its first page
 // or its log describes (shorter, its end in no log; or longer by pages the engine would not read).
 enum class FilesForm { Current, Updated, Newer, NotUpdated, Busy, Unreadable, NoDatabase, Foreign, Cut };
 
@@ -61,10 +62,13 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
 // read (Unreadable), one that holds no database (NoDatabase), a database that is not the folder's
 // file of its place (Foreign: a file is when it carries the mark of its place; one of an earlier
 // form, without the mark, when it holds every table of its place with their columns, the main
-// file of the ERP or MIS when it holds no table) or a file not whole (Cut) refuses the folder,
-// a stamp of a later program on a file that is not the folder's saying nothing, with the user's words in
-// `message`. Else Current, with the files of an earlier form that the start brings up in
-// `earlier` (the missing files are the start's to decide).
+// file of the ERP or MIS when it holds no table; a file with the mark of another place of the
+// folder is named as made for that place's file) or a file not whole (Cut) refuses the folder,
+// a stamp of a later program on a file that is not the folder's saying nothing, with the user's
+// words in `message`. A file of an earlier form that holds every table of its place, one of them
+// short of a column the place has since, is named as such (NotUpdated): its columns are not made
+// here. Else Current, with the files of an earlier form that the start brings up in `earlier`
+// (the missing files are the start's to decide).
 FilesForm CheckDataFolderFiles(const QString& dataDir, QString* message, QStringList* earlier = nullptr);
 // The start's step on a data folder: CheckDataFolderFiles, which refuses the whole folder before
 // any file is changed; then the files of an earlier form are brought to this program's, one
@@ -81,6 +85,12 @@ QString MissingFileText(const QString& dataDir, const QString& file);
 // The words of a file that holds no database (`empty`: it is empty), which the program neither
 // opens nor writes.
 QString NoDatabaseText(const QString& file, bool empty);
+
+// The words of the first of a database's `files` a connection cannot open, found from the files
+// themselves (lost in the middle of a session too): missing, not readable by this user (the
+// system's words), empty, or no database file; what to do, then. Empty when none is so. `code`
+// gets the engine's code of the cause (SQLITE_CANTOPEN, or SQLITE_NOTADB for no database).
+QString DataFileFaultText(const QStringList& files, int* code = nullptr);
 
 // How the engine's handles wait for a file another program holds: up to `ms`, telling the wait
 // notice (when one is set) every tenth of a second after the first fifth.
@@ -129,7 +139,8 @@ void UnlockDataFolder();
 
 // Whether the program can write its data folder, found without writing anything there (the
 // folder's time does not move): the folder and every file of it there (with the logs beside them)
-// writable by this user on a disk mounted for writing, room for a new file on the disk, and at
+// writable by this user on a disk mounted for writing (a file this user may not read is left to
+// CheckDataFolderFiles, which names it), room for a new file on the disk, and at
 // least `room` bytes free there; room for as many new files as its files' logs need (FilesToOpen,
 // at least one). Ok, or the cause with `why`: the system's words and the file, or for NoRoom the
 // room needed and left (RoomText).
@@ -146,7 +157,7 @@ qint64 FreeFiles(const QString& dataDir);
 // indexes beside them (0 when none is there).
 qint64 RoomToOpen(const QString& dataDir);
 // How many new files the files of a made folder need to be opened: a log and a shared index
-// beside each (0 when none is there).
+// beside each that has none there yet (0 when no file is there).
 qint64 FilesToOpen(const QString& dataDir);
 // The user's words of the room `needed` and the room `left`, in MB.
 QString RoomText(qint64 needed, qint64 left);
@@ -157,9 +168,14 @@ void SetFreeRoomForTests(std::function<qint64()> room);
 // Test hook: the count of new files FreeFiles reads, an empty function the disk's.
 void SetFreeFilesForTests(std::function<qint64()> files);
 
-// The user's words of a data folder the program cannot use: another program holds it, or it
-// cannot be written (the cause, with `why`), each with what to do. The advice names the
-// command line's --data-dir only to a user who gave it.
+// The name the statement console runs under, which holds a data folder's lock as the program does.
+constexpr const char* kConsoleName = "xov-sql";
+// The process on this machine that holds the lock of `dataDir` (0 when none is found: held from
+// another machine, or the system does not say), with the name the system gives it in `name`.
+qint64 FolderLockHolder(const QString& dataDir, QString* name = nullptr);
+// The user's words of a data folder the program cannot use: another program holds it (the
+// statement console named as such), or it cannot be written (the cause, with `why`), each with
+// what to do. The advice names the command line's --data-dir only to a user who gave it.
 QString FolderInUseText(const QString& dataDir);
 QString FolderNotWritableText(const QString& dataDir, FolderWrite what, const QString& why = QString());
 
@@ -177,8 +193,14 @@ bool DataFolderReady(const QString& dataDir);
 // its place (FilesForm::Foreign), or a file that is not empty and holds no database.
 QStringList OtherProgramsFiles(const QString& dataDir);
 // The name a file that is not the program's is kept under when its folder is made anew: its own
-// with ".other" after it (".other2", ... when that is taken).
+// with ".other" after it (".other2", ... when that name, or a log, shared index or journal of it,
+// is there).
 QString KeptAsideName(const QString& file);
+// What the question of making a folder anew says of the files of `others` (OtherProgramsFiles of
+// `dataDir`): each as what it is (another program's file, one this program made for another place
+// of the folder, one marked for a place the folder has not) with the name it is kept under, each
+// sentence after a blank.
+QString KeptAsideText(const QString& dataDir, const QStringList& others);
 // The database files of a data folder (the ERP, plant and MIS databases, every schema's file).
 QStringList DatabaseFilesOf(const QString& dataDir);
 // Every file of a data folder: its database files and the sequence file.

@@ -25,9 +25,7 @@ QString CutToServerWidth(const QString& text, int width)
 
 QString TextTooWideMessage(const QString& field, int width, const QString& text)
 {
+    // In one step: the field's words may hold a value with "%2" in it.
     return QStringLiteral("%1의 길이가 %2바이트로, 최대 %3바이트(한글 %4자)를 넘습니다.")
-        .arg(field)
-        .arg(ServerTextWidth(text))
-        .arg(width)
-        .arg(width / 2);
+        .arg(field, QString::number(ServerTextWidth(text)), QString::number(width), QString::number(width / 2));
 }

@@ -239,8 +239,10 @@ private slots:
             QCOMPARE(b.title, QStringLiteral("DB CONNECTION ERROR"));
             QCOMPARE(b.icon, MsgIcon::Question);
             QCOMPARE(b.buttons, MsgButtons(MsgButton::Retry | MsgButton::Cancel));
-            // The driver's own words: SQLite's, or the SQLite ODBC driver's in the ODBC run.
-            QVERIFY2(b.text.contains(xovtest::odbcRun() ? QStringLiteral("connect failed") : QStringLiteral("unable to open")),
+            // The SQLite ODBC driver's words in the ODBC run; on the embedded engine the missing
+            // file named in the user's words.
+            QVERIFY2(b.text.contains(xovtest::odbcRun() ? QStringLiteral("connect failed")
+                                                        : QStringLiteral("자료 파일 %1이(가) 없어").arg(QDir::toNativeSeparators(file))),
                      qPrintable(b.text));
             QVERIFY(!b.text.contains(QStringLiteral("plovu")));
         }
@@ -255,6 +257,106 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList{LostConnectionText()});
         QVERIFY(OpenQuery("select 성명 from tesmar.users", rs));
         QCOMPARE(rs.text(0), QStringLiteral("홍길동"));
+    }
+
+    // A file of the embedded engine's database lost in the middle of a session (removed, or a
+    // file that holds no database put in its place) when the program opens the connection again:
+    // at "ERP 연결" or a window's opening of the plant connection (the Retry/Cancel box names the
+    // file and the cause in the user's words), or after the connection was lost. Each query and
+    // save then shows one box naming the file and the cause: no lost-connection box, no opening
+    // box after it, no page's failure box. Once the file is back, the next action opens the
+    // connection again and works.
+    void lostFileIsSaidOnce_data()
+    {
+        QTest::addColumn<QString>("how");    // "removed" or "no database"
+        QTest::addColumn<QString>("when");   // "opened again" or "lost"
+        QTest::addColumn<bool>("plant");
+        for (const char* how : {"removed", "no database"})
+            for (const char* when : {"opened again", "lost"})
+                for (bool plant : {false, true})
+                    QTest::addRow("%s, %s, %s", how, when, plant ? "plant" : "ERP") << how << when << plant;
+    }
+
+    void lostFileIsSaidOnce()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, when);
+        QFETCH(bool, plant);
+        if (xovtest::odbcRun())
+            QSKIP("the embedded engine's files");
+        TestDatabase db;
+        addUser(db, "ABC12345", "홍길동");
+        const Db which = plant ? Db::Plant : Db::Erp;
+        const QString file = plant ? db.mainFile(Db::Plant) : ConnectionProfile::fromSettings(Db::Erp).schemaFile(QStringLiteral("tesmar"));
+        const SqlBuilder q = plant ? "select count(*) from customer" : "select 성명 from tesmar.users";
+        const SqlBuilder write = plant ? "insert into customer (custcode,custname) values ('C1','가나농장')"
+                                       : "update tesmar.users set 성명 = '김길동' where 사번 = 'ABC12345'";
+        QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
+        const QString name = QDir::toNativeSeparators(file);
+        QString words = QStringLiteral("자료 파일 %1이(가) 없어 데이터베이스를 열지 못했습니다. 그 파일을 지웠거나 옮겼으면 제자리에 "
+                                       "돌려놓은 뒤 다시 하십시오.")
+                            .arg(name);
+        if (how == QLatin1String("no database")) {
+            QFile other(file);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            QCOMPARE(other.write(QByteArray(4096, 'x')), qint64(4096));
+            words = QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(데이터베이스 파일이 아닙니다). 백업해 둔 파일이 있으면 그 "
+                                   "파일로 바꾼 뒤 다시 하십시오.")
+                        .arg(name);
+        }
+        if (when == QLatin1String("opened again")) {
+            db.msgs.answers << MsgButton::Cancel;
+            if (plant) {
+                ClosePlantConnection();
+                OpenPlantConnection();
+            } else {
+                OpenErpConnection();
+            }
+            // The box's form as on a server: the engine's code after the words, and the source
+            // or the module's name.
+            const QString code = how == QLatin1String("removed") ? QStringLiteral("14") : QStringLiteral("26");
+            QCOMPARE(db.msgs.texts(), QStringList{words + QLatin1Char(' ') + code + (plant ? QStringLiteral(" : modOracle") : QStringLiteral(" SQLite"))});
+            QCOMPARE(db.msgs.boxes.first().title, QStringLiteral("DB CONNECTION ERROR"));
+            QCOMPARE(db.msgs.boxes.first().buttons, MsgButtons(MsgButton::Retry | MsgButton::Cancel));
+        } else {
+            (plant ? gConPlant : gConErp)->simulateDrop();
+        }
+        // The boxes of each action: text, title and icon.
+        QStringList said;
+        const auto boxes = [&] {
+            QStringList shown;
+            for (const auto& b : db.msgs.boxes)
+                shown << b.text + QLatin1Char('|') + b.title + QLatin1Char('|') + QString::number(int(b.icon));
+            said << shown.join(QStringLiteral(" + "));
+            db.msgs.clear();
+        };
+        db.msgs.clear();
+        RecordSet rs;
+        QCOMPARE(RunQuery(which, q, rs), QueryOutcome::Failed);
+        boxes();
+        QCOMPARE(RunQuery(which, q, rs), QueryOutcome::Failed);
+        boxes();
+        QVERIFY(!ExecuteStatement(which, QStringLiteral("test"), write));
+        boxes();
+        {
+            Transaction t(which, QStringLiteral("test"));
+            QVERIFY(!t.ok());
+        }
+        boxes();
+        const OwnWriteOutcome saved = RunOwnWriteBody(QStringLiteral("test"), QStringLiteral("저장오류 발생!!!"),
+                                                      [&](OwnWrite& w) { return w.execute(write); }, OwnWriteOptions{which});
+        QCOMPARE(saved.kind, OwnWriteOutcome::Failed);
+        boxes();
+        const QString once = words + QLatin1Char('|') + (plant ? QStringLiteral("POP") : QStringLiteral("ERP")) + QLatin1Char('|')
+            + QString::number(int(MsgIcon::Exclamation));
+        QCOMPARE(said, QStringList(5, once));
+        // The file back: the next action opens the connection again and works.
+        QVERIFY(QFile::remove(file) || how == QLatin1String("removed"));
+        QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
+        QCOMPARE(RunQuery(which, q, rs), QueryOutcome::Rows);
+        QCOMPARE(db.msgs.texts(), QStringList());
+        QVERIFY(ExecuteStatement(which, QStringLiteral("test"), write));
+        QCOMPARE(db.msgs.texts(), QStringList());
     }
 
     void plantConnectionErrorEndsWithModuleName()

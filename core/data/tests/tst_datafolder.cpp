@@ -7,6 +7,7 @@
 #include "database.h"
 #include "dbfunctions.h"
 #include "fillingdisk.h"
+#include "folderaccidents.h"
 #include "otherprogram.h"
 #include "readonlyquery.h"
 #include "schema.h"
@@ -390,6 +391,34 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("a table named users, stamped %1, as zarev.db").arg(stamp)))
                 << "erp" << QStringLiteral("table users %1").arg(stamp) << int(FilesForm::Foreign) << other;
         }
+        // A first page whose page size is none the engine takes (0, or no power of two), with a log
+        // of three empty frames of the same size: no database to the engine, named as such.
+        const QString badPageSize = QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(첫 페이지에 적힌 페이지 크기가 %2바이트로, "
+                                                   "데이터베이스 파일의 페이지 크기가 아닙니다). 자료 폴더는 바뀌지 않았습니다.");
+        QTest::newRow("tesmar with page size 0 and its log")
+            << "tesmar" << "page size 0" << int(FilesForm::NoDatabase) << badPageSize.arg(QStringLiteral("%1"), QStringLiteral("0"));
+        QTest::newRow("MIS tesmar with page size 1,000 and its log")
+            << "mis tesmar" << "page size 1000" << int(FilesForm::NoDatabase)
+            << badPageSize.arg(QStringLiteral("%1"), QLocale().toString(1000));
+        // A file put back from elsewhere beside the log of the file it replaced (whose last rows
+        // live there): the two read together are a damaged database, the file alone a whole one.
+        QTest::newRow("tesmar beside the log of the file it replaced")
+            << "tesmar" << "log of the file it replaced" << int(FilesForm::Unreadable)
+            << QStringLiteral("자료 파일 %1 옆에 있는 로그 파일 %1-wal은(는) 이 파일의 로그가 아닙니다. 파일만 읽으면 온전한 "
+                              "데이터베이스인데, 그 로그를 더하면 손상된 데이터베이스가 됩니다(다른 곳에서 가져다 놓은 파일 옆에 "
+                              "바꾸기 전 파일의 로그가 남아 있는 것으로 보입니다). 자료 폴더는 바뀌지 않았습니다. 그 로그 파일을 "
+                              "다른 폴더로 옮긴 뒤 다시 시작하십시오.");
+        // A file with every table of its place whose mark was changed to a place the folder has not.
+        QTest::newRow("tesmar marked for a place the folder has not")
+            << "tesmar" << "marked ERP.tesmarx" << int(FilesForm::Foreign)
+            << QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 자료 폴더의 표를 다 갖추었으나, 이 자료 폴더에 없는 "
+                              "자리 'ERP.tesmarx'의 표시가 붙은 데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 "
+                              "폴더의 원래 파일로 바꾼 뒤 다시 시작하십시오.");
+        // A file of the earlier form with every table of its place, one of them short of a column.
+        QTest::newRow("tesmar of the earlier form short of a column")
+            << "tesmar" << "short of a column" << int(FilesForm::NotUpdated)
+            << QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n표 USERS에 이 버전의 "
+                              "열 기타2이(가) 없습니다.\r\n자료 폴더는 바뀌지 않았습니다.");
         // The program's own file of another place: the MIS database's tesmar file as the ERP's.
         QTest::newRow("MIS tesmar as the ERP's tesmar")
             << "tesmar" << "MIS tesmar" << int(FilesForm::Foreign)
@@ -462,6 +491,40 @@ private slots:
         } else if (how.startsWith(QLatin1String("table "))) {
             const QStringList parts = how.split(QLatin1Char(' '));
             QVERIFY(xovtest::PutOtherProgramsDatabase(path, false, parts.at(1), parts.at(2).toInt()));
+        } else if (how == QLatin1String("marked ERP.tesmarx") || how == QLatin1String("short of a column")) {
+            QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+            const QByteArray change = how == QLatin1String("short of a column")
+                ? QByteArray("alter table users drop column 기타2")
+                : QByteArray("create table ") + kPlaceTable + " (place text not null); insert into " + kPlaceTable + " values ('ERP.tesmarx')";
+            QCOMPARE(sqlite3_exec(other, change.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(other);
+            other = nullptr;
+        } else if (how.startsWith(QLatin1String("page size "))) {
+            QVERIFY(xovtest::GivePageSize(path, quint16(how.mid(10).toUInt()), 3));
+        } else if (how == QLatin1String("log of the file it replaced")) {
+            // The file with a table of its own, copied elsewhere before its last writes; the copy
+            // then gets rows of its own in that table, the file a new table whose rows live in
+            // its log, as a program killed left it.
+            QTemporaryDir elsewhere;
+            const QString copy = elsewhere.filePath(QStringLiteral("zarev.tesmar.db"));
+            QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, "create table notes (body text)", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(other);
+            other = nullptr;
+            QVERIFY(QFile::copy(path, copy));
+            QCOMPARE(sqlite3_open(copy.toUtf8().constData(), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other,
+                                  "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+                                  "insert into notes (body) select printf('%0300d', i) from n",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(other);
+            other = nullptr;
+            QVERIFY(xovtest::LeaveWriteInLog(path, "create table bulk (body text);"
+                                                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000) "
+                                                   "insert into bulk (body) select printf('%0300d', i) from n"));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::copy(copy, path));
         } else if (how == QLatin1String("MIS tesmar")) {
             QVERIFY(QFile::remove(path));
             QVERIFY(QFile::copy(profileOf(Db::Mis).schemaFile(QStringLiteral("tesmar")), path));
@@ -484,6 +547,94 @@ private slots:
                 break;   // the wait is long enough once
         }
         sqlite3_close(other);
+    }
+
+    // Each of the program's files put in the place of another file of the folder with the same
+    // tables (a schema's file of the ERP and of the MIS database, their main files) is refused by
+    // its mark, named as made for that file's place, and nothing of the folder is written.
+    void ownFileOfAnotherPlaceIsRefused_data()
+    {
+        QTest::addColumn<QString>("from");   // the file put in the place, by its name in the folder
+        QTest::addColumn<QString>("into");   // the place's file
+        const QStringList schemas = profileOf(Db::Erp).schemas();
+        const QStringList erp = QStringList{QStringLiteral("zarev.db")} + [&] {
+            QStringList files;
+            for (const QString& s : schemas)
+                files << QStringLiteral("zarev.%1.db").arg(s);
+            return files;
+        }();
+        for (qsizetype i = 0; i < erp.size(); ++i) {
+            const QString mis = i == 0 ? QStringLiteral("MIS.db") : QStringLiteral("MIS.%1.db").arg(schemas.at(i - 1));
+            QTest::addRow("the ERP's %s in the place of the MIS's", qPrintable(erp.at(i))) << erp.at(i) << mis;
+            QTest::addRow("the MIS's %s in the place of the ERP's", qPrintable(mis)) << mis << erp.at(i);
+        }
+    }
+
+    void ownFileOfAnotherPlaceIsRefused()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, into);
+        TestDatabase db(false);
+        const QDir dir(db.dir());
+        QVERIFY(QFile::exists(dir.filePath(from)));
+        QVERIFY(QFile::remove(dir.filePath(into)));
+        QVERIFY(QFile::copy(dir.filePath(from), dir.filePath(into)));
+        const QMap<QString, QByteArray> before = xovtest::FolderBytes(db.dir());
+        QString message;
+        QCOMPARE(UpdateDataFolder(db.dir(), &message), FilesForm::Foreign);
+        QCOMPARE(message, QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 프로그램이 이 자료 폴더의 다른 파일 %2의 "
+                                         "자리에 만든 데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 폴더의 원래 "
+                                         "파일로 바꾼 뒤 다시 시작하십시오.")
+                              .arg(QDir::toNativeSeparators(dir.filePath(into)), from));
+        QCOMPARE(OtherProgramsFiles(db.dir()), QStringList{dir.filePath(into)});
+        QCOMPARE(xovtest::FolderBytes(db.dir()), before);
+    }
+
+    // A refusal's words fill in a file's name, or a value of a file, beside its figures in one
+    // step: a folder named "pct%3Adir%2Fx" is said as it is, as is a value that holds "%1%2".
+    void refusalKeepsNamesAndValuesAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("how");   // "cut" or "value"
+        QTest::newRow("file cut short in the folder pct%3Adir%2Fx") << "cut";
+        QTest::newRow("value %1%2가나다라 that no longer fits") << "value";
+    }
+
+    void refusalKeepsNamesAndValuesAsTheyAre()
+    {
+        QFETCH(QString, how);
+        TestDatabase db(false);
+        QString message;
+        if (how == QLatin1String("cut")) {
+            const QString folder = QDir(db.dir()).filePath(QStringLiteral("pct%3Adir%2Fx"));
+            QVERIFY(QDir().mkpath(folder));
+            for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
+                ConnectionProfile p = profileOf(kind);
+                p.directory = folder;
+                QString error;
+                QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
+            }
+            const QString tesmar = QDir(folder).filePath(QStringLiteral("zarev.tesmar.db"));
+            const qint64 whole = QFileInfo(tesmar).size();
+            QVERIFY(QFile::resize(tesmar, whole / 2));
+            QCOMPARE(UpdateDataFolder(folder, &message), FilesForm::Cut);
+            QCOMPARE(message, QStringLiteral("자료 파일 ") + QDir::toNativeSeparators(tesmar)
+                                  + QStringLiteral("은(는) 끝이 잘려 온전하지 않습니다(파일 크기 ") + QLocale().toString(whole / 2)
+                                  + QStringLiteral("바이트, 온전한 크기 ") + QLocale().toString(whole)
+                                  + QStringLiteral("바이트). 자료 폴더는 바뀌지 않았습니다. 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 "
+                                                   "다시 시작하십시오."));
+            return;
+        }
+        const ConnectionProfile erp = profileOf(Db::Erp);
+        QString error;
+        QVERIFY2(xovtest::MakeEarlierForm(erp, &error,
+                                          {QStringLiteral("insert into prodctl.f0005 (DRSY,DRRT,DRKY) values ('XOVT','03','%1%2가나다라')")}),
+                 qPrintable(error));
+        QCOMPARE(UpdateDataFolder(db.dir(), &message), FilesForm::NotUpdated);
+        QCOMPARE(message, QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 ")
+                              + QDir::toNativeSeparators(erp.schemaFile(QStringLiteral("prodctl")))
+                              + QStringLiteral("을(를) 이 버전에 맞게 고치지 못했습니다.\r\nPRODCTL.F0005.DRKY의 값 '%1%2가나다라'의 길이가 "
+                                               "12바이트로, 최대 10바이트(한글 5자)를 넘습니다.\r\n자료 폴더는 바뀌지 않았습니다. 이전 "
+                                               "버전의 프로그램에서 그 값을 고친 뒤 다시 시작하십시오."));
     }
 
     // The program killed while it folds a large log into a file (a power cut does the same): the
@@ -678,6 +829,55 @@ private slots:
         QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7700));
         QCOMPARE(found, expected);
         QCOMPARE(CheckDataFolderWritable(dir.path(), 0), FolderWrite::Ok);
+    }
+
+    // A file of a made folder that this user may not read (another account's, its rights taken
+    // away): the start's check of the folder's writing leaves it to the check of the files,
+    // which names it with its cause, not as the folder being without write permission.
+    void unreadableFileIsNamed()
+    {
+        if (::geteuid() != 0)
+            QSKIP("another account's look needs the test to run as root");
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
+            ConnectionProfile p = profileOf(kind);
+            p.directory = dir.path();
+            QString error;
+            QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
+        }
+        const QStringList files = DataFolderFiles(dir.path());
+        for (const QString& f : files)
+            QVERIFY(QFile::setPermissions(f, QFileDevice::Permissions(0x6666)));
+        const QString tesmar = files.at(3);
+        QVERIFY(tesmar.endsWith(QLatin1String("zarev.tesmar.db")));
+        QVERIFY(QFile::setPermissions(tesmar, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+        int words[2];
+        QCOMPARE(::pipe(words), 0);
+        const int found = xovtest::RunInOtherProcess(
+            [&] {
+                ::close(words[0]);
+                QString message;
+                const int form = int(UpdateDataFolder(dir.path(), &message));
+                const QByteArray text = message.toUtf8();
+                const bool told = ::write(words[1], text.constData(), size_t(text.size())) == text.size();
+                ::close(words[1]);
+                return told ? int(CheckDataFolderWritable(dir.path(), 0)) * 16 + form : 255;
+            },
+            xovtest::kOtherAccount);
+        ::close(words[1]);
+        QByteArray said;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(words[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, n);
+        ::close(words[0]);
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7700));
+        QCOMPARE(found, int(FolderWrite::Ok) * 16 + int(FilesForm::Unreadable));
+        QCOMPARE(QString::fromUtf8(said),
+                 QStringLiteral("자료 파일 %1을(를) 열거나 읽지 못했습니다(Permission denied). 자료 폴더는 바뀌지 않았습니다. 파일을 읽을 "
+                                "권한이 있는지, 파일이 손상되지 않았는지 확인하십시오.")
+                     .arg(QDir::toNativeSeparators(tesmar)));
     }
 
     // The sequence file carries the form's stamp: an earlier program's is stamped at the start,

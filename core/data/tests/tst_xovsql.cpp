@@ -7,6 +7,7 @@
 #include "appsettings.h"
 #include "database.h"
 #include "datafolder.h"
+#include "folderaccidents.h"
 #include "otherprogram.h"
 #include "schema.h"
 #include "smalldisk.h"
@@ -121,6 +122,10 @@ class TestXovSql : public QObject {
             *file = QDir(folder).filePath(QStringLiteral("zarev.tesmar.db"));
             return QFile::resize(*file, how == QLatin1String("cut tesmar") ? QFileInfo(*file).size() / 2 : 0);
         }
+        if (how == QLatin1String("page size 0 tesmar")) {
+            *file = QDir(folder).filePath(QStringLiteral("zarev.tesmar.db"));
+            return xovtest::GivePageSize(*file, 0, 3);
+        }
         if (how == QLatin1String("schedule tesmar")) {
             *file = QDir(folder).filePath(QStringLiteral("zarev.tesmar.db"));
             return xovtest::PutOtherProgramsDatabase(*file, false, QStringLiteral("schedule"), kDatabaseFilesVersion);
@@ -173,6 +178,10 @@ class TestXovSql : public QObject {
              QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(이 프로그램이 이 자료 폴더의 다른 파일 "
                             "MIS.tesmar.db의 자리에 만든 데이터베이스입니다). 자료 폴더는 바뀌지 않았습니다. 그 파일을 이 자료 "
                             "폴더의 원래 파일로 바꾼 뒤 다시 시작하십시오.")},
+            // A first page giving a page size of 0, with a log of three empty frames giving the same.
+            {"tesmar with page size 0 and its log", "page size 0 tesmar",
+             QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(첫 페이지에 적힌 페이지 크기가 0바이트로, 데이터베이스 파일의 "
+                            "페이지 크기가 아닙니다). 자료 폴더는 바뀌지 않았습니다.")},
             {"tesmar cut to half", "cut tesmar",
              QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %L2바이트, 온전한 크기 %L3바이트). 자료 "
                             "폴더는 바뀌지 않았습니다. 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 시작하십시오.")},
@@ -532,6 +541,25 @@ private slots:
         // say so and end only when its wait ran out).
         QCOMPARE(r.error, QStringLiteral("xov-sql: ") + text + QLatin1Char('\n'));
         QCOMPARE(xovtest::FolderBytes(folder.path()), before);
+    }
+
+    // A folder whose name holds "%3A" and "%2F": the console's refusal says it as it is, the
+    // file's sizes beside it.
+    void refusalKeepsTheFolderName()
+    {
+        QTemporaryDir top;
+        const QString folder = QDir(top.path()).filePath(QStringLiteral("pct%3Adir%2Fx"));
+        QVERIFY(QDir().mkpath(folder));
+        QString tesmar;
+        QVERIFY(spoilFile(folder, QStringLiteral("cut tesmar"), &tesmar));
+        const qint64 size = QFileInfo(tesmar).size();
+        const Run r = runOn(folder);
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.error, QStringLiteral("xov-sql: 자료 파일 ") + QDir::toNativeSeparators(tesmar)
+                              + QStringLiteral("은(는) 끝이 잘려 온전하지 않습니다(파일 크기 ") + QLocale().toString(size)
+                              + QStringLiteral("바이트, 온전한 크기 ") + QLocale().toString(2 * size)
+                              + QStringLiteral("바이트). 자료 폴더는 바뀌지 않았습니다. 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 "
+                                               "시작하십시오.\n"));
     }
 
     // A made folder on a disk without the room its files need to be opened (their logs and shared
