@@ -131,22 +131,34 @@ int scanNumberText(QStringView text, char* buf, bool* negative)
         *negative = *p == u'-';
         ++p;
     }
-    bool sawDigit = false, sawPoint = false, prevDigit = false;
+    // Thousands separators stand in the whole part only, between groups of three digits, the first
+    // group of one to three besides the zeros before it: "1,234,567", "0,012"; never "1,5",
+    // "12,34,5" or "1,2345".
+    bool sawDigit = false, sawPoint = false, grouped = false, digitInGroup = false;
+    int group = 0;                            // the digits of the whole part's group that counts them
     for (; p < e; ++p) {
         const QChar c = *p;
         if (isDigit(c)) {
             buf[n++] = char(c.unicode());
-            sawDigit = prevDigit = true;
-        } else if (c == u',' && !sawPoint && prevDigit && p + 1 < e && isDigit(p[1])) {
-            prevDigit = false;
-        } else if (c == u'.' && !sawPoint) {
+            sawDigit = true;
+            if (!sawPoint) {
+                digitInGroup = true;
+                if ((grouped || group > 0 || c != u'0') && ++group > 3 && grouped)
+                    return -1;
+            }
+        } else if (c == u',' && !sawPoint && digitInGroup && (grouped ? group == 3 : group <= 3)) {
+            grouped = true;
+            digitInGroup = false;
+            group = 0;
+        } else if (c == u'.' && !sawPoint && !(grouped && group != 3)) {
             buf[n++] = '.';
             sawPoint = true;
-            prevDigit = false;
         } else {
             return -1;
         }
     }
+    if (grouped && !sawPoint && group != 3)
+        return -1;
     return sawDigit ? n : -1;
 }
 } // namespace

@@ -41,9 +41,10 @@ public:
         }
         return fromOtherDouble(value, out);
     }
-    // A text read as a number: blanks around it, one sign ("+" or "-") in front, digits with ","
-    // between them as thousands separators, and at most one decimal point ("12", "-1,234.5",
-    // " 0.5 ", ".5", "3."); nothing else.
+    // A text read as a number: blanks around it, one sign ("+" or "-") in front, digits, "," as
+    // thousands separators between groups of three digits of the whole part (the first group of
+    // one to three), and at most one decimal point ("12", "-1,234.5", "1,234,567", " 0.5 ", ".5",
+    // "3."); nothing else ("1,5", "12,34,5" and "1,2345" are no numbers).
     static Read fromText(QStringView text, Decimal* out);
     // The same reading of a text in ASCII (UTF-8) bytes.
     static Read fromLatin1(std::string_view text, Decimal* out);

@@ -3,7 +3,7 @@
 #include "decimal.h"
 #include "messages.h"
 #include "numberformat.h"
-#include "xlsformulas.h"
+#include "xlssheet.h"
 
 #include <QApplication>
 #include <QDate>
@@ -18,17 +18,12 @@
 #include <QTime>
 #include <QXmlStreamReader>
 
-#include <freexl.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <limits>
-#include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -248,13 +243,14 @@ QString FifteenFigures(double value)
     return PlainWrittenNumber(QString::fromLatin1(buffer, r.ptr - buffer));
 }
 
-// A stored double as the decimal it stands for: the shortest text that reads back as it.
+// A stored double as the decimal it stands for: the shortest text that reads back as it, written
+// out (1e300 is a one and 300 zeros).
 QString PlainStoredNumber(double value)
 {
     Decimal d;
     if (Decimal::fromDouble(value, &d))
         return d.text();
-    return PlainWrittenNumber(QString::number(value, 'g', 17));
+    return PlainNumberText(value);
 }
 
 // Joins a part name inside the package to the folder of the part that refers to it.
@@ -577,7 +573,16 @@ struct Workbook::Private {
     bool date1904 = false;
 
     int sheet = -1;
-    std::vector<std::vector<Cell>> rows;      // rows[r - 1][c - 1]
+    // The cells that hold something, each with its place: by row, then column, once the sheet is
+    // read (a sheet is held by the cells it has, not as rows as wide as its last column).
+    struct Placed {
+        quint32 row;
+        quint32 col;
+        Cell cell;
+        bool operator<(const Placed& other) const { return row != other.row ? row < other.row : col < other.col; }
+    };
+    std::vector<Placed> cells;
+    bool inOrder = true;                      // the cells stand by row and column, each place once
     std::vector<QString> texts;
     int usedRows = 0;
     int usedCols = 0;
@@ -589,12 +594,17 @@ struct Workbook::Private {
     {
         return QStringLiteral("엑셀 파일이 아니거나 손상된 파일입니다.\n%1").arg(fileText());
     }
+    QString locked() const
+    {
+        return QStringLiteral("암호가 걸린 엑셀 파일은 읽을 수 없습니다.\n%1").arg(fileText());
+    }
 
     void clearSheet()
     {
         sheet = -1;
-        rows.clear();
-        texts.clear();
+        std::vector<Placed>().swap(cells);
+        inOrder = true;
+        std::vector<QString>().swap(texts);
         usedRows = usedCols = 0;
     }
 
@@ -602,14 +612,39 @@ struct Workbook::Private {
     {
         if (cell.kind == Kind::Empty || row < 1 || col < 1 || row > kMaxRows || col > kMaxCols)
             return;
-        if (int(rows.size()) < row)
-            rows.resize(row);
-        auto& cells = rows[row - 1];
-        if (int(cells.size()) < col)
-            cells.resize(col);
-        cells[col - 1] = cell;
+        const Placed placed{quint32(row), quint32(col), cell};
+        if (!cells.empty() && !(cells.back() < placed))
+            inOrder = false;
+        cells.push_back(placed);
         usedRows = std::max(usedRows, row);
         usedCols = std::max(usedCols, col);
+    }
+
+    // Puts the cells read in order of their places; of two cells in one place the later one read
+    // stays, as it would have overwritten the first.
+    void order()
+    {
+        if (inOrder)
+            return;
+        std::stable_sort(cells.begin(), cells.end());
+        auto kept = cells.begin();
+        for (auto it = cells.begin(); it != cells.end(); ++it) {
+            const auto next = it + 1;
+            if (next != cells.end() && !(*it < *next))
+                continue;                     // the same place again further on
+            *kept++ = *it;
+        }
+        cells.erase(kept, cells.end());
+        inOrder = true;
+    }
+
+    const Cell* at(int row, int col) const
+    {
+        if (row < 1 || col < 1 || row > usedRows || col > usedCols)
+            return nullptr;
+        const Placed wanted{quint32(row), quint32(col), {}};
+        const auto it = std::lower_bound(cells.begin(), cells.end(), wanted);
+        return it != cells.end() && !(wanted < *it) ? &it->cell : nullptr;
     }
 
     // A number of the sheet: its double, and the number as written where the double does not
@@ -920,7 +955,9 @@ bool Workbook::Private::loadXlsxSheet(int index, QString* error)
                 }
             }
             Cell cell;
-            if (hasFormula && !hasValue && !hasInline) {
+            // A formula saved without its result: no value, or an empty one (as programs that write
+            // formulas without calculating them save it), except the empty text of a text result.
+            if (hasFormula && !hasInline && (!hasValue || (v.trimmed().isEmpty() && type != u"str"))) {
                 cell = {0, -1, Kind::NoResult};
             } else if (type == u"s") {
                 bool ok = false;
@@ -973,201 +1010,74 @@ bool Workbook::Private::loadXlsxSheet(int index, QString* error)
     return report(total, total);
 }
 
-namespace {
-
-// A freexl handle that is always closed.
-struct XlsHandle {
-    const void* h = nullptr;
-    ~XlsHandle()
-    {
-        if (h)
-            freexl_close(h);
-    }
-};
-
-// Opening an .xls file on a worker thread. Whoever comes last closes the handle: the reader once
-// it has taken the handle, or the thread itself when the reader has given up waiting.
-struct XlsOpenJob {
-    std::mutex mutex;
-    std::condition_variable changed;
-    const void* handle = nullptr;
-    int rc = FREEXL_OK;
-    bool finished = false;
-    bool abandoned = false;
-
-    void run(const QByteArray& name)
-    {
-        const void* h = nullptr;
-        const int result = freexl_open(name.constData(), &h);
-        std::lock_guard lock(mutex);
-        if (abandoned) {
-            if (h)
-                freexl_close(h);
-            return;
-        }
-        handle = h;
-        rc = result;
-        finished = true;
-        changed.notify_all();
-    }
-};
-
-QString Utf8(const char* s)
-{
-    return s ? QString::fromUtf8(s) : QString();
-}
-
-} // namespace
-
 bool Workbook::Private::openXls(QString* error)
 {
-    XlsHandle x;
-    const QByteArray name = QFile::encodeName(path);
-    if (freexl_open_info(name.constData(), &x.h) != FREEXL_OK) {
-        *error = damaged();
+    switch (ReadXlsSheetNames(path, &sheetNames)) {
+    case XlsRead::Read:
+        if (!sheetNames.isEmpty())
+            return true;
+        break;
+    case XlsRead::Protected:
+        *error = locked();
         return false;
+    default:
+        break;
     }
-    // A protected file opens without a handle (or says so when asked).
-    unsigned int info = 0;
-    if (!x.h || (freexl_get_info(x.h, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)) {
-        *error = QStringLiteral("암호가 걸린 엑셀 파일은 읽을 수 없습니다.\n%1").arg(fileText());
-        return false;
-    }
-    unsigned int count = 0;
-    if (freexl_get_info(x.h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) {
-        *error = damaged();
-        return false;
-    }
-    for (unsigned int i = 0; i < count && i <= 0xFFFF; ++i) {
-        const char* sheetName = nullptr;
-        freexl_get_worksheet_name(x.h, static_cast<unsigned short>(i), &sheetName);
-        sheetNames << Utf8(sheetName);
-    }
-    return true;
+    *error = damaged();
+    return false;
 }
 
 bool Workbook::Private::loadXlsSheet(int index, QString* error)
 {
-    // The library parses the whole file when it opens it, which takes a while for a long sheet:
-    // that runs on a thread of its own while the progress (of unknown length) keeps the windows alive.
-    auto job = std::make_shared<XlsOpenJob>();
-    const QByteArray name = QFile::encodeName(path);
-    if (progress) {
-        std::thread([job, name] { job->run(name); }).detach();
-        std::unique_lock lock(job->mutex);
-        while (!job->finished) {
-            lock.unlock();
-            const bool goOn = report(0, 0);
-            lock.lock();
-            if (!goOn) {
-                job->abandoned = true;        // the thread closes what it opened
-                return false;
-            }
-            job->changed.wait_for(lock, std::chrono::milliseconds(25));
-        }
-    } else {
-        job->run(name);
-    }
-    XlsHandle x;
-    x.h = std::exchange(job->handle, nullptr);
-    unsigned int rowCount = 0;
-    unsigned short colCount = 0;
-    if (job->rc != FREEXL_OK || !x.h || freexl_select_active_worksheet(x.h, static_cast<unsigned short>(index)) != FREEXL_OK
-        || freexl_worksheet_dimensions(x.h, &rowCount, &colCount) != FREEXL_OK) {
+    XlsSheet sheet;
+    switch (ReadXlsSheet(path, index, &sheet, [this](qint64 done, qint64 total) { return report(done, total); })) {
+    case XlsRead::Read:
+        break;
+    case XlsRead::Cancelled:
+        return false;
+    case XlsRead::Protected:
+        *error = locked();
+        return false;
+    case XlsRead::Damaged:
         *error = damaged();
         return false;
     }
-    const qint64 total = rowCount;
-    if (!report(0, total))
-        return false;
-    QHash<const char*, qint32> shared;        // the workbook's string table, each text kept once
-    for (unsigned int r = 0; r < rowCount; ++r) {
-        if (r % kProgressRows == 0 && r > 0 && !report(r, total))
-            return false;
-        for (unsigned short c = 0; c < colCount; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(x.h, r, c, &v) != FREEXL_OK)
-                continue;
-            Cell cell;
-            switch (v.type) {
-            case FREEXL_CELL_INT:
-                cell = {double(v.value.int_value), -1, Kind::Number};
-                break;
-            case FREEXL_CELL_DOUBLE:
-                cell = storedNumberCell(v.value.double_value);
-                break;
-            case FREEXL_CELL_SST_TEXT: {
-                if (!v.value.text_value || !*v.value.text_value)
-                    break;
-                const auto it = shared.constFind(v.value.text_value);
-                if (it != shared.constEnd()) {
-                    cell = {0, *it, Kind::Text};
-                } else {
-                    cell = textCell(Utf8(v.value.text_value));
-                    shared.insert(v.value.text_value, cell.str);
-                }
-                break;
-            }
-            case FREEXL_CELL_TEXT:
-                cell = textCell(Utf8(v.value.text_value));
-                break;
-            case FREEXL_CELL_DATE: {
-                const QDate d = QDate::fromString(Utf8(v.value.text_value), QStringLiteral("yyyy-MM-dd"));
-                cell = d.isValid() ? Cell{DaysFrom(d), -1, Kind::Date} : textCell(Utf8(v.value.text_value));
-                break;
-            }
-            case FREEXL_CELL_DATETIME: {
-                const QDateTime dt = QDateTime::fromString(Utf8(v.value.text_value), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-                cell = dt.isValid() ? Cell{DaysFrom(dt.date(), dt.time()), -1, Kind::DateTime}
-                                    : textCell(Utf8(v.value.text_value));
-                break;
-            }
-            case FREEXL_CELL_TIME: {
-                const QTime t = QTime::fromString(Utf8(v.value.text_value), QStringLiteral("HH:mm:ss"));
-                cell = t.isValid() ? Cell{DaysFrom(kDayZero, t), -1, Kind::Time} : textCell(Utf8(v.value.text_value));
-                break;
-            }
-            default:
-                break;
-            }
-            put(int(r) + 1, int(c) + 1, cell);
-        }
-    }
-    // The library leaves formula cells out: their saved results are read from the file itself.
-    XlsFormulas formulas;
-    if (!ReadXlsFormulas(path, sheetNames.value(index), index, &formulas)) {
-        *error = damaged();
-        return false;
-    }
-    date1904 = formulas.date1904;
-    for (const XlsFormulaCell& f : formulas.cells) {
+    texts = std::move(sheet.texts);
+    date1904 = sheet.date1904;
+    cells.reserve(sheet.cells.size());
+    for (const XlsCell& c : sheet.cells) {
         Cell cell;
-        switch (f.result) {
-        case XlsFormulaCell::Result::Number: {
-            const int id = f.xf >= 0 && size_t(f.xf) < formulas.xfFormats.size() ? formulas.xfFormats[size_t(f.xf)] : 0;
-            const auto code = formulas.formatCodes.constFind(id);
-            const Kind kind = code != formulas.formatCodes.constEnd() ? KindOfFormatCode(*code) : KindOfBuiltinFormat(id);
-            cell = kind == Kind::Number ? resultCell(f.number) : dateCell(f.number, kind);
+        switch (c.kind) {
+        case XlsCell::Kind::Number: {
+            // A number shown through a date or time format is that date or time.
+            const int id = c.xf < sheet.xfFormats.size() ? sheet.xfFormats[c.xf] : 0;
+            const auto code = sheet.formatCodes.constFind(id);
+            const Kind kind = code != sheet.formatCodes.constEnd() ? KindOfFormatCode(*code) : KindOfBuiltinFormat(id);
+            if (kind != Kind::Number)
+                cell = dateCell(c.number, kind);
+            else
+                cell = c.formula ? resultCell(c.number) : storedNumberCell(c.number);
             break;
         }
-        case XlsFormulaCell::Result::Text:
-            cell = textCell(f.text);
+        case XlsCell::Kind::Text:
+            if (!texts[size_t(c.text)].isEmpty())
+                cell = {0, c.text, Kind::Text};
             break;
-        case XlsFormulaCell::Result::Bool:
-            cell = {f.number, -1, Kind::Bool};
+        case XlsCell::Kind::Bool:
+            cell = {c.number, -1, Kind::Bool};
             break;
-        case XlsFormulaCell::Result::Error:
-            cell = textCell(f.text, Kind::Error);
+        case XlsCell::Kind::Error:
+            cell = {0, c.text, Kind::Error};
             break;
-        case XlsFormulaCell::Result::Empty:
+        case XlsCell::Kind::Empty:
             break;
-        case XlsFormulaCell::Result::None:
+        case XlsCell::Kind::NoResult:
             cell = {0, -1, Kind::NoResult};
             break;
         }
-        put(f.row + 1, f.col + 1, cell);
+        put(int(c.row) + 1, int(c.col) + 1, cell);
     }
-    return report(total, total);
+    return true;
 }
 
 Workbook::Workbook()
@@ -1265,6 +1175,7 @@ bool Workbook::selectSheet(int index, QString* error)
             err = QStringLiteral("엑셀 파일 읽기를 취소했습니다.\n%1").arg(d->fileText());
         return false;
     }
+    d->order();
     d->sheet = index;
     return true;
 }
@@ -1289,21 +1200,9 @@ int Workbook::usedCols() const
     return d->usedCols;
 }
 
-namespace {
-const Cell* CellAt(const Workbook::Private& d, int row, int col)
-{
-    if (row < 1 || col < 1 || row > int(d.rows.size()))
-        return nullptr;
-    const auto& cells = d.rows[row - 1];
-    if (col > int(cells.size()))
-        return nullptr;
-    return &cells[col - 1];
-}
-} // namespace
-
 QVariant Workbook::value(int row, int col) const
 {
-    const Cell* c = CellAt(*d, row, col);
+    const Cell* c = d->at(row, col);
     if (!c)
         return {};
     QDate date;
@@ -1336,7 +1235,7 @@ QVariant Workbook::value(int row, int col) const
 
 QString Workbook::numberFormat(int row, int col) const
 {
-    const Cell* c = CellAt(*d, row, col);
+    const Cell* c = d->at(row, col);
     if (!c || c->kind == Kind::Empty || c->kind == Kind::Text || c->kind == Kind::Error || c->kind == Kind::Bool
         || c->kind == Kind::NoResult)
         return {};
@@ -1347,7 +1246,7 @@ QString Workbook::numberFormat(int row, int col) const
 
 QString Workbook::text(int row, int col) const
 {
-    const Cell* c = CellAt(*d, row, col);
+    const Cell* c = d->at(row, col);
     if (!c)
         return {};
     QDate date;
@@ -1385,7 +1284,7 @@ QString Workbook::text(int row, int col) const
 
 QString Workbook::unreadable(int row, int col, const QString& caption) const
 {
-    const Cell* c = CellAt(*d, row, col);
+    const Cell* c = d->at(row, col);
     if (!c)
         return {};
     switch (c->kind) {

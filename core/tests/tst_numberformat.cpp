@@ -39,6 +39,15 @@ private slots:
         QTest::newRow("comma first") << ",123" << false << 0.0 << "";
         QTest::newRow("comma last") << "123," << false << 0.0 << "";
         QTest::newRow("two commas") << "1,,2" << false << 0.0 << "";
+        // Thousands separators stand between groups of three digits, the first group of one to three.
+        QTest::newRow("groups of three") << "1,234,567" << true << 1234567.0 << "1234567";
+        QTest::newRow("groups of three, negative with decimals") << "-12,345,678.25" << true << -12345678.25 << "-12345678.25";
+        QTest::newRow("a decimal comma") << "1,5" << false << 0.0 << "";
+        QTest::newRow("groups of two") << "12,34,5" << false << 0.0 << "";
+        QTest::newRow("a comma between every digit") << "1,2,3" << false << 0.0 << "";
+        QTest::newRow("a group of four") << "1,2345" << false << 0.0 << "";
+        QTest::newRow("a first group of four") << "1234,567" << false << 0.0 << "";
+        QTest::newRow("a short group among threes") << "1,234,56,789" << false << 0.0 << "";
         QTest::newRow("comma among decimals") << "1.234,5" << false << 0.0 << "";
         QTest::newRow("two points") << "1.2.3" << false << 0.0 << "";
         QTest::newRow("letter") << "12a" << false << 0.0 << "";
@@ -64,6 +73,11 @@ private slots:
         QCOMPARE(ParseDecimal(text, &plain), reads);
         if (reads)
             QCOMPARE(plain, exact);
+        // And the exact number reads the same texts.
+        Decimal d;
+        QCOMPARE(Decimal::fromText(text, &d) == Decimal::Read::Number, reads);
+        if (reads)
+            QCOMPARE(d.text(), exact);
     }
 
     // A typed amount against the column's declared digits and the engine's exact numbers.
@@ -507,14 +521,16 @@ private slots:
         QCOMPARE(ofTotals.format(QStringLiteral("#,##0")), shown);
     }
 
-    // A number cell of a sheet: its "," dropped wherever they stand, then held to the column as a
-    // typed amount is, the refusal naming the number as the sheet writes it.
+    // A number cell of a sheet: read as a typed amount is (thousands separators between groups of
+    // three only), held to the column, the refusal naming the number as the sheet writes it.
     void sheetAmounts_data()
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<int>("read");   // AmountRead
         QTest::addColumn<QString>("result");   // the exact decimal, or the refusal
-        QTest::newRow("grouped as the sheet likes") << "1,23,456" << int(AmountRead::Read) << "123456";
+        QTest::newRow("grouped in threes") << "1,234,567" << int(AmountRead::Read) << "1234567";
+        QTest::newRow("a decimal comma is no number") << "1,5" << int(AmountRead::NotNumber) << "";
+        QTest::newRow("groups of two are no number") << "1,23,456" << int(AmountRead::NotNumber) << "";
         QTest::newRow("fifteen digits") << " -123,456,789,012,345 " << int(AmountRead::Read) << "-123456789012345";
         QTest::newRow("no number") << "12a" << int(AmountRead::NotNumber) << "";
         QTest::newRow("empty") << "" << int(AmountRead::NotNumber) << "";
@@ -556,8 +572,9 @@ private slots:
                                                        << QVariant(QStringLiteral("1234.5")) << "";
         QTest::newRow("below one") << ledger << price << "-.000123" << int(AmountRead::Read)
                                    << QVariant(QStringLiteral("-0.000123")) << "";
-        QTest::newRow("grouped as the sheet likes") << ledger << price << "1,23,456" << int(AmountRead::Read)
-                                                    << QVariant(qlonglong(123456)) << "";
+        QTest::newRow("groups of two are no number") << ledger << price << "1,23,456" << int(AmountRead::NotNumber)
+                                                     << QVariant() << "";
+        QTest::newRow("a decimal comma is no number") << ledger << price << "1,5" << int(AmountRead::NotNumber) << QVariant() << "";
         QTest::newRow("no number") << ledger << price << "12a" << int(AmountRead::NotNumber) << QVariant() << "";
         QTest::newRow("nineteen digits") << ledger << price << "1234567890123456789" << int(AmountRead::Refused) << QVariant()
                                          << "단가 칸의 숫자 1234567890123456789은(는) 저장할 수 없습니다.\n"
@@ -569,10 +586,10 @@ private slots:
         QTest::newRow("fraction in a whole column") << QStringLiteral("tesmar.임시대손관리") << QStringLiteral("입금액") << "1,000.5"
                                                     << int(AmountRead::Refused) << QVariant()
                                                     << "입금액 칸의 숫자 1,000.5은(는) 저장할 수 없습니다.\n소수는 입력할 수 없습니다.";
-        QTest::newRow("grouped oddly, refused as written") << QStringLiteral("tesmar.임시대손관리") << QStringLiteral("입금액")
-                                                           << "9,99,99,999,999,999,999" << int(AmountRead::Refused) << QVariant()
-                                                           << "입금액 칸의 숫자 9,99,99,999,999,999,999은(는) 저장할 수 없습니다.\n"
-                                                              "정수 부분은 15자리까지 입력할 수 있습니다.";
+        QTest::newRow("grouped in threes, refused as written") << QStringLiteral("tesmar.임시대손관리") << QStringLiteral("입금액")
+                                                               << "99,999,999,999,999,999,999" << int(AmountRead::Refused) << QVariant()
+                                                               << "입금액 칸의 숫자 99,999,999,999,999,999,999은(는) 저장할 수 없습니다.\n"
+                                                                  "정수 부분은 15자리까지 입력할 수 있습니다.";
     }
     void sheetAmountValues()
     {

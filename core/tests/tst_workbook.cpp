@@ -1,14 +1,19 @@
 // Reading workbooks: the same cells from .xlsx (shared or inline strings) and .xls files written by
 // other programs, sheets by position, the used area, damaged files and long sheets.
+#include "memorylimit.h"
 #include "messages.h"
 #include "sheetfiles.h"
 #include "testmain.h"
+#include "widgetmessages.h"
 #include "workbook.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +126,66 @@ bool openOneValue(Workbook& wb, const QTemporaryDir& dir, const QByteArray& writ
                                 "<x:worksheet " + ns + "><x:sheetData><x:row><x:c><x:v>" + written
                                     + "</x:v></x:c></x:row></x:sheetData></x:worksheet>")));
     return wb.open(path) && wb.selectSheet(0);
+}
+
+// The lines of a long sheet: the heading 거래처, 품목, 금액, then `lines` lines, each with a
+// customer of its own, one of fifty items and an amount (a formula's saved result with
+// `formulas`).
+QList<QVariantList> LongSheetRows(int lines, bool formulas = false)
+{
+    QList<QVariantList> rows{{QStringLiteral("거래처"), QStringLiteral("품목"), QStringLiteral("금액")}};
+    for (int r = 1; r <= lines; ++r) {
+        const QVariant amount = formulas ? TestFormula(double(r * 100)) : QVariant(double(r * 100));
+        rows << QVariantList{QStringLiteral("거래처 %1 사료농장").arg(r), QStringLiteral("배합사료 %1호").arg(r % 50), amount};
+    }
+    return rows;
+}
+
+// The bytes of a text as a .xls file's wide characters.
+QByteArray WideChars(const QString& text)
+{
+    QByteArray out;
+    for (QChar c : text)
+        PutLe(out, c.unicode(), 2);
+    return out;
+}
+
+// A .xls file of `rows` whose Workbook stream `change` altered before it was put in its
+// compound file.
+QByteArray XlsChanged(const QList<QVariantList>& rows, const std::function<void(QByteArray&)>& change)
+{
+    QByteArray stream = testxls::Stream(rows, QStringLiteral("Sheet1"));
+    change(stream);
+    return testxls::Compound(stream, false);
+}
+
+// Sets the 16-bit field at `at` of a stream.
+void Put16(QByteArray& stream, qsizetype at, quint16 value)
+{
+    stream[at] = char(value & 0xFF);
+    stream[at + 1] = char(value >> 8);
+}
+
+// The records of a stream of one type.
+QList<testxls::RecordAt> RecordsOf(const QByteArray& stream, quint16 type)
+{
+    QList<testxls::RecordAt> out;
+    for (const testxls::RecordAt& r : testxls::Records(stream))
+        if (r.type == type)
+            out << r;
+    return out;
+}
+
+// A one-sheet package whose sheet is the heading 품목, 금액 and a line 사료 with `cell` as B2.
+QByteArray PackageWithCell(const QByteArray& cell)
+{
+    const QByteArray ns = "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    return Zip(Replaced(HandWrittenPackage(), QStringLiteral("book/sheets/one.xml"),
+                        "<x:worksheet " + ns + "><x:sheetData>"
+                        "<x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>품목</x:t></x:is></x:c>"
+                        "<x:c r=\"B1\" t=\"inlineStr\"><x:is><x:t>금액</x:t></x:is></x:c></x:row>"
+                        "<x:row r=\"2\"><x:c r=\"A2\" t=\"inlineStr\"><x:is><x:t>사료</x:t></x:is></x:c>" + cell
+                        + "</x:row></x:sheetData></x:worksheet>"));
 }
 
 } // namespace
@@ -245,6 +310,9 @@ private slots:
         QTest::newRow("truncated xls") << "old.xls" << xls.left(1024) << damaged;
         QTest::newRow("xls with a password") << "잠금.xls" << ReadAll(Fixture("locked.xls"))
                                              << QStringLiteral("암호가 걸린 엑셀 파일은 읽을 수 없습니다.");
+        // A package saved with a password is a compound file of its encrypted parts.
+        QTest::newRow("xlsx with a password") << "잠금.xlsx" << testxls::Compound(QByteArray(5000, 'x'), false, QStringLiteral("EncryptedPackage"))
+                                              << QStringLiteral("암호가 걸린 엑셀 파일은 읽을 수 없습니다.");
         QTest::newRow("empty file") << "empty.xlsx" << QByteArray() << damaged;
         QTest::newRow("missing file") << "없는파일.xlsx" << QByteArray() << QStringLiteral("파일을 찾을 수 없습니다.");
     }
@@ -304,6 +372,9 @@ private slots:
                                                   << "금액 칸의 숫자 12345678901234568은(는) 입력한 그대로인지 알 수 없어 저장할 수 없습니다.\n";
         QTest::newRow("xls: fraction of 17 figures") << "sheet.xls" << QVariant(0.1 + 0.2) << "0.30000000000000004"
                                                      << "금액 칸의 숫자 0.30000000000000004은(는)";
+        // A formula's result and a number under a date format read as the date.
+        QTest::newRow("xls: formula result under a date format") << "sheet.xls" << TestFormula(QDate(2024, 3, 5)) << "2024-03-05" << "";
+        QTest::newRow("xls: number under a date format") << "sheet.xls" << QVariant(QDate(2023, 12, 31)) << "2023-12-31" << "";
         // A .xlsx number cell keeps the digits as written.
         QTest::newRow("xlsx: number of 17 digits") << "sheet.xlsx" << QVariant(qlonglong(12345678901234567)) << "12345678901234567" << "";
     }
@@ -341,7 +412,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("작은.xls"));
-        WriteAll(path, TestXlsBytes({{QStringLiteral("금액"), TestFormula(1100.0), 5.0}}, QStringLiteral("작은"), true));
+        WriteAll(path, TestXlsBytes({{QStringLiteral("금액"), TestFormula(1100.0), 5.0}}, QStringLiteral("작은"), {.miniStream = true}));
         QVERIFY(QFileInfo(path).size() < 4096);
         ScriptedMessageService msgs;
         Workbook wb;
@@ -402,6 +473,8 @@ private slots:
         // The one grammar of a figure, with the stored exponent: separators and blanks are taken.
         QTest::newRow("a thousands separator") << QByteArray("1,234") << "1234";
         QTest::newRow("a lower-case exponent") << QByteArray("-2.5e3") << "-2500";
+        QTest::newRow("a three-digit exponent") << QByteArray("1.5E+005") << "150000";
+        QTest::newRow("a three-digit negative exponent") << QByteArray("2.5E-003") << "0.0025";
     }
     // A stored value outside that grammar stays the cell's text.
     void storedTextsNoNumber_data()
@@ -411,6 +484,9 @@ private slots:
         QTest::newRow("inf") << QByteArray("inf");
         QTest::newRow("a blank before the exponent") << QByteArray("1 E5");
         QTest::newRow("an exponent past 400") << QByteArray("1E999");
+        // Separators stand between groups of three digits only: a decimal comma of another tool is no number.
+        QTest::newRow("a decimal comma") << QByteArray("1,5");
+        QTest::newRow("commas between any digits") << QByteArray("12,34,5");
     }
     void storedTextsNoNumber()
     {
@@ -479,6 +555,41 @@ private slots:
         QTest::newRow("xls: directory past the file") << patched(48, 90000);
         QTest::newRow("xls: allocation table past the file") << patched(76, 90000);
         QTest::newRow("xls: file cut in the stream") << xls.left(xls.size() - 2000);
+        // What the .xls reader checks of the structures it reads, whatever another reader makes of
+        // them: a cell naming a text past the shared-string table, a table whose records end before
+        // its texts, a record whose size is not its kind's, a stream cut short, a sheet not where
+        // the workbook says, a number past the sheet's columns.
+        const QList<QVariantList> long_ = LongSheetRows(2999);
+        const QList<QVariantList> forty = LongSheetRows(39);
+        QTest::newRow("xls: a cell naming a text past the shared strings") << XlsChanged(long_, [](QByteArray& s) {
+            Put16(s, RecordsOf(s, 0x00FD).value(10).at + 4 + 6 + 2, 1);
+        });
+        QTest::newRow("xls: the shared strings' record a byte shorter") << XlsChanged(long_, [](QByteArray& s) {
+            const testxls::RecordAt sst = RecordsOf(s, 0x00FC).value(0);
+            Put16(s, sst.at + 2, quint16(sst.size - 1));
+        });
+        QTest::newRow("xls: a number's record 4 bytes longer") << XlsChanged(forty, [](QByteArray& s) {
+            Put16(s, RecordsOf(s, 0x0203).value(3).at + 2, 18);
+        });
+        QTest::newRow("xls: a number's record 4 bytes shorter") << XlsChanged(forty, [](QByteArray& s) {
+            Put16(s, RecordsOf(s, 0x0203).value(3).at + 2, 10);
+        });
+        QTest::newRow("xls: the Workbook stream 600 bytes shorter") << [&forty] {
+            QByteArray file = TestXlsBytes(forty);
+            const qsizetype size = 1024 + 128 + 120;     // the Workbook entry's size in the directory
+            const quint32 was = quint32(quint8(file[size]) | quint8(file[size + 1]) << 8 | quint8(file[size + 2]) << 16);
+            Put16(file, size, quint16((was - 600) & 0xFFFF));
+            file[size + 2] = char(((was - 600) >> 16) & 0xFF);
+            return file;
+        }();
+        QTest::newRow("xls: the sheet's place moved") << XlsChanged(forty, [](QByteArray& s) {
+            const qsizetype at = RecordsOf(s, 0x0085).value(0).at + 4;
+            Put16(s, at, quint16(quint8(s[at]) | quint8(s[at + 1]) << 8) + 4);
+        });
+        QTest::newRow("xls: a number in column 300")
+            << XlsChanged({{QStringLiteral("품목"), QStringLiteral("금액")}, {QStringLiteral("사료"), 1100.0}}, [](QByteArray& s) {
+                   Put16(s, RecordsOf(s, 0x0203).value(0).at + 4 + 2, 299);
+               });
     }
 
     void damagedPackage()
@@ -493,6 +604,276 @@ private slots:
         QCOMPARE(msgs.texts(), QStringList{QStringLiteral("엑셀 파일이 아니거나 손상된 파일입니다.\n") + path});
         QVERIFY(!wb.isOpen());
         QCOMPARE(wb.usedRows(), 0);
+    }
+
+    // A workbook of Excel 5 and 95: its names and texts in bytes of the Korean code page.
+    void excel95Workbook()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("옛날.xls"));
+        WriteAll(path, TestXlsBytes({{QStringLiteral("품목"), QStringLiteral("금액"), QStringLiteral("날짜"), QStringLiteral("비고")},
+                                     {QStringLiteral("배합사료"), 1100.5, QDate(2024, 3, 5), TestFormula(QStringLiteral("합계 금액"))},
+                                     {QStringLiteral("Feed A"), TestFormula(7.0)}},
+                                    QStringLiteral("거래 내역"), {.biff5 = true}));
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QVERIFY(OpenWorkbook(wb, path));
+        QVERIFY(msgs.boxes.isEmpty());
+        QCOMPARE(wb.sheetNames(), QStringList{QStringLiteral("거래 내역")});
+        QCOMPARE(wb.usedRows(), 3);
+        QCOMPARE(wb.usedCols(), 4);
+        QCOMPARE(wb.text(1, 1), QStringLiteral("품목"));
+        QCOMPARE(wb.text(2, 1), QStringLiteral("배합사료"));
+        QCOMPARE(wb.text(2, 2), QStringLiteral("1100.5"));
+        QCOMPARE(wb.value(2, 3), QVariant(QDate(2024, 3, 5)));
+        QCOMPARE(wb.text(2, 4), QStringLiteral("합계 금액"));
+        QCOMPARE(wb.text(3, 1), QStringLiteral("Feed A"));
+        QCOMPARE(wb.text(3, 2), QStringLiteral("7"));
+    }
+
+    // Numbers as Excel writes most of them: in the 30 bits of an RK record, those side by side in a
+    // row together in a MULRK record.
+    void rkNumbers()
+    {
+        const QList<QVariantList> rows{{1.0, 2.0, 12.34, -7.0, 0.5},
+                                       {QStringLiteral("x"), 300000000.0, 1234567.89, -0.01},
+                                       {QVariant(), 45.0, QStringLiteral("y"), 0.0009765625}};
+        const QByteArray stream = testxls::Stream(rows, QStringLiteral("Sheet1"), {.rkNumbers = true});
+        QCOMPARE(RecordsOf(stream, 0x00BD).size(), 2);
+        QCOMPARE(RecordsOf(stream, 0x027E).size(), 2);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rk.xls"));
+        WriteAll(path, TestXlsBytes(rows, QStringLiteral("Sheet1"), {.rkNumbers = true}));
+        Workbook wb;
+        QVERIFY(wb.open(path) && wb.selectSheet(0));
+        QCOMPARE(wb.usedRows(), 3);
+        QCOMPARE(wb.usedCols(), 5);
+        const QStringList first{wb.text(1, 1), wb.text(1, 2), wb.text(1, 3), wb.text(1, 4), wb.text(1, 5)};
+        QCOMPARE(first, (QStringList{"1", "2", "12.34", "-7", "0.5"}));
+        const QStringList second{wb.text(2, 1), wb.text(2, 2), wb.text(2, 3), wb.text(2, 4)};
+        QCOMPARE(second, (QStringList{"x", "300000000", "1234567.89", "-0.01"}));
+        QCOMPARE(wb.value(3, 2), QVariant(45.0));
+        QCOMPARE(wb.text(3, 4), QStringLiteral("0.0009765625"));
+        QVERIFY(wb.value(3, 1).isNull());
+    }
+
+    // A long .xls sheet as Excel and LibreOffice write one: its texts in the shared-string table,
+    // which goes on over many CONTINUE records.
+    void longXlsSheet()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("거래 3000.xls"));
+        const QList<QVariantList> rows = LongSheetRows(2999);
+        QVERIFY(RecordsOf(testxls::Stream(rows, QStringLiteral("Sheet1")), 0x003C).size() >= 5);
+        WriteAll(path, TestXlsBytes(rows));
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QVERIFY(OpenWorkbook(wb, path));
+        QVERIFY(msgs.boxes.isEmpty());
+        QCOMPARE(wb.usedRows(), 3000);
+        QCOMPARE(wb.usedCols(), 3);
+        for (const int r : {1, 2, 1001, 1500, 2999}) {
+            QCOMPARE(wb.text(r + 1, 1), QStringLiteral("거래처 %1 사료농장").arg(r));
+            QCOMPARE(wb.text(r + 1, 2), QStringLiteral("배합사료 %1호").arg(r % 50));
+            QCOMPARE(wb.text(r + 1, 3), QString::number(r * 100));
+        }
+        QCOMPARE(wb.text(1, 2), QStringLiteral("품목"));
+    }
+
+    // Damaged and crafted files, by the part of the reader each one tries: the shared strings of a
+    // .xls file, a sheet's far column, a record's size, a cell past the sheet, a formula's empty
+    // value. Each gets the one box that says the file is damaged (never a password's box) or, for
+    // a formula without its saved result, its cell says so: never the program's end, never more
+    // than a little memory, never a part of the lines loaded without a word.
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("why");       // B2's refusal when the file opens; empty: B2 reads empty
+
+        const QList<QVariantList> long_ = LongSheetRows(2999);
+        const auto sharedString = [&long_](int line, int byte, quint8 value) {
+            return XlsChanged(long_, [=](QByteArray& s) {
+                const qsizetype text = s.indexOf(WideChars(QStringLiteral("거래처 %1 사료농장").arg(line)));
+                QVERIFY(text > 3);
+                s[text - 3 + byte] = char(value);
+            });
+        };
+        QTest::newRow("xls shared strings: a text 256 characters longer") << "거래.xls" << sharedString(1000, 1, 0x01) << true << "";
+        QTest::newRow("xls shared strings: a text 65,280 characters longer") << "거래.xls" << sharedString(1000, 1, 0xFF) << true << "";
+        QTest::newRow("xls shared strings: a text one character shorter") << "거래.xls" << sharedString(1000, 0, 12) << true << "";
+        QTest::newRow("xls shared strings: flags of a text with an extension") << "거래.xls" << sharedString(1500, 2, 0x05) << true << "";
+        QTest::newRow("xls shared strings: flags of a text with runs") << "거래.xls" << sharedString(1500, 2, 0x09) << true << "";
+        QTest::newRow("xls shared strings: flags of one byte a character") << "거래.xls" << sharedString(2000, 2, 0x00) << true << "";
+        QTest::newRow("xls shared strings: one text more counted") << "거래.xls" << XlsChanged(long_, [](QByteArray& s) {
+            const testxls::RecordAt sst = RecordsOf(s, 0x00FC).value(0);
+            Put16(s, sst.at + 8, quint16(quint8(s[sst.at + 8]) | quint8(s[sst.at + 9]) << 8) + 1);
+        }) << true << "";
+
+        // The formula cells of 3,000 lines naming the column 16,384 of a sheet that holds 256.
+        QTest::newRow("xls far column: formulas in column XFD") << "거래.xls" << XlsChanged(LongSheetRows(2999, true), [](QByteArray& s) {
+            for (const testxls::RecordAt& r : RecordsOf(s, 0x0006))
+                Put16(s, r.at + 4 + 2, 16383);
+        }) << true << "";
+
+        // A record's size changed in a sheet of 40 lines: none of its lines is loaded.
+        const QList<QVariantList> forty = LongSheetRows(39);
+        QTest::newRow("xls record size: a number's record as long as the next two") << "거래.xls"
+            << XlsChanged(forty, [](QByteArray& s) { Put16(s, RecordsOf(s, 0x0203).value(3).at + 2, 14 + 14 + 14); }) << true << "";
+        QTest::newRow("xls record size: a text cell's record taking in the number after it") << "거래.xls"
+            << XlsChanged(forty, [](QByteArray& s) {
+                   Put16(s, RecordsOf(s, 0x00FD).value(10).at + 2, 10 + 4 + 14);    // line 4's item and amount
+               }) << true << "";
+        QTest::newRow("xls record size: a text cell's record 2 bytes longer") << "거래.xls" << XlsChanged(forty, [](QByteArray& s) {
+            Put16(s, RecordsOf(s, 0x00FD).value(7).at + 2, 12);
+        }) << true << "";
+
+        // A cell whose row or column lies past what the sheet holds.
+        const QList<QVariantList> small{{QStringLiteral("품목"), QStringLiteral("금액")}, {QStringLiteral("사료"), TestFormula(1100.0)}};
+        QTest::newRow("xls cell past the sheet: a formula in column 257") << "거래.xls" << XlsChanged(small, [](QByteArray& s) {
+            Put16(s, RecordsOf(s, 0x0006).value(0).at + 4 + 2, 256);
+        }) << true << "";
+        QTest::newRow("xls cell past the sheet: a formula in column 65,536") << "거래.xls" << XlsChanged(small, [](QByteArray& s) {
+            Put16(s, RecordsOf(s, 0x0006).value(0).at + 4 + 2, 0xFFFF);
+        }) << true << "";
+
+        // A formula written without calculating it: its value element there but empty.
+        const QString noResult = QStringLiteral("금액 칸의 수식 결과가 파일에 저장되어 있지 않습니다.\n");
+        QTest::newRow("xlsx empty value: <v></v>") << "거래.xlsx" << PackageWithCell("<x:c r=\"B2\"><x:f>1+1</x:f><x:v></x:v></x:c>")
+                                                   << false << noResult;
+        QTest::newRow("xlsx empty value: <v/>") << "거래.xlsx" << PackageWithCell("<x:c r=\"B2\"><x:f>1+1</x:f><x:v/></x:c>")
+                                                << false << noResult;
+        QTest::newRow("xlsx empty value: blanks") << "거래.xlsx" << PackageWithCell("<x:c r=\"B2\"><x:f>1+1</x:f><x:v> </x:v></x:c>")
+                                                  << false << noResult;
+        QTest::newRow("xlsx empty value of a truth") << "거래.xlsx" << PackageWithCell("<x:c r=\"B2\" t=\"b\"><x:f>1=1</x:f><x:v/></x:c>")
+                                                     << false << noResult;
+        // A formula whose result is the empty text saves it so: read as the empty text.
+        QTest::newRow("xlsx empty text result") << "거래.xlsx" << PackageWithCell("<x:c r=\"B2\" t=\"str\"><x:f>\"\"</x:f><x:v></x:v></x:c>")
+                                                << false << "";
+    }
+
+    void damagedFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, damaged);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        WriteAll(path, content);
+        ScriptedMessageService msgs;
+        Workbook wb;
+        bool opened = false;
+        {
+            xovtest::MemoryCeiling ceiling(qint64(512) << 20);
+            QVERIFY(ceiling.set());
+            opened = OpenWorkbook(wb, path);
+        }
+        if (damaged) {
+            QVERIFY2(!opened, qPrintable(QStringLiteral("read as a sheet of %1 rows").arg(wb.usedRows())));
+            QCOMPARE(msgs.texts(), QStringList{QStringLiteral("엑셀 파일이 아니거나 손상된 파일입니다.\n") + path});
+            QVERIFY(!wb.isOpen());
+            QCOMPARE(wb.usedRows(), 0);
+            QCOMPARE(ReadAll(path), content);      // nothing written to it
+            return;
+        }
+        QVERIFY(opened);
+        QVERIFY(msgs.boxes.isEmpty());
+        QCOMPARE(wb.text(2, 1), QStringLiteral("사료"));
+        QCOMPARE(wb.text(2, 2), QString());
+        const QString said = wb.unreadable(2, 2, QStringLiteral("금액"));
+        if (why.isEmpty())
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+        else
+            QVERIFY2(said.startsWith(why), qPrintable(said));
+    }
+
+    // A small package with a value in column A and one in the last column, XFD, on each of 20,000
+    // rows: held by the cells it has, not as rows as wide as the sheet (that would take gigabytes).
+    void farColumnHeldByItsCells()
+    {
+        const QByteArray ns = "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+        QByteArray sheet = "<x:worksheet " + ns + "><x:sheetData>";
+        for (int r = 1; r <= 20000; ++r) {
+            const QByteArray n = QByteArray::number(r);
+            sheet += "<x:row r=\"" + n + "\"><x:c r=\"A" + n + "\"><x:v>" + n + "</x:v></x:c><x:c r=\"XFD" + n
+                     + "\" t=\"inlineStr\"><x:is><x:t>끝 " + n + "</x:t></x:is></x:c></x:row>";
+        }
+        sheet += "</x:sheetData></x:worksheet>";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("넓은.xlsx"));
+        WriteAll(path, Zip(Replaced(HandWrittenPackage(), QStringLiteral("book/sheets/one.xml"), sheet), true));
+        qInfo("the package takes %lld bytes", QFileInfo(path).size());
+        ScriptedMessageService msgs;
+        Workbook wb;
+        {
+            xovtest::MemoryCeiling ceiling(qint64(256) << 20);
+            QVERIFY(ceiling.set());
+            QVERIFY(OpenWorkbook(wb, path));
+        }
+        QVERIFY(msgs.boxes.isEmpty());
+        QCOMPARE(wb.usedRows(), 20000);
+        QCOMPARE(wb.usedCols(), 16384);
+        for (const int r : {1, 2, 9999, 20000}) {
+            QCOMPARE(wb.text(r, 1), QString::number(r));
+            QCOMPARE(wb.value(r, 1), QVariant(double(r)));
+            QCOMPARE(wb.text(r, 16384), QStringLiteral("끝 %1").arg(r));
+            QCOMPARE(wb.text(r, 2), QString());
+            QCOMPARE(wb.text(r, 16383), QString());
+            QVERIFY(wb.value(r, 100).isNull());
+        }
+        QCOMPARE(wb.text(20001, 1), QString());
+    }
+
+    // A formula's result of 301 digits, refused: its box shows every digit, the figure wrapped
+    // over lines as wide as the box, none cut at the box's edge.
+    void longFigureShownWholeInItsBox()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("figures.xls"));
+        QVERIFY(WriteTestSheet(path, {{QStringLiteral("품목"), QStringLiteral("금액")}, {QStringLiteral("사료"), TestFormula(1e300)}}));
+        Workbook wb;
+        QVERIFY(wb.open(path) && wb.selectSheet(0));
+        const QString why = wb.unreadable(2, 2, QStringLiteral("금액"));
+        QVERIFY2(why.startsWith(QStringLiteral("금액 칸의 수식 결과 1") + QString(300, u'0') + QStringLiteral("은(는) 저장할 수 없습니다.")),
+                 qPrintable(why));
+
+        WidgetMessageService boxes;
+        QString shown, cut;
+        bool seen = false;
+        QTimer looker;
+        QObject::connect(&looker, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            seen = true;
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (!label) {
+                cut = QStringLiteral("no label");
+            } else {
+                shown = label->text();
+                shown.remove(QChar(0x200B));
+                // The label's text laid out as the label draws it, line by line, in its room.
+                const QRect room = label->contentsRect();
+                const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+                if (needed.width() > room.width() || needed.height() > room.height())
+                    cut = QStringLiteral("the text needs %1 x %2 px, the label gives %3 x %4")
+                              .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+                const QRect onBox(label->mapTo(box, QPoint(0, 0)), label->size());
+                if (!box->rect().contains(onBox))
+                    cut += QStringLiteral(" the label reaches past the box");
+                if (const QScreen* screen = box->screen(); screen && box->frameGeometry().width() > screen->availableGeometry().width())
+                    cut += QStringLiteral(" the box is wider than the screen");
+            }
+            box->done(QMessageBox::Ok);
+        });
+        looker.start(20);
+        boxes.box(why, QString(), MsgIcon::Exclamation, MsgButton::Ok);
+        looker.stop();
+        QVERIFY(seen);
+        QCOMPARE(shown, why);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     void numberFormatsDecideDates_data()

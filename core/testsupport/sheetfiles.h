@@ -1,10 +1,15 @@
 #pragma once
 // Workbook files written for the tests, byte by byte: zip packages (stored or deflated), one-sheet
-// .xlsx packages and legacy Excel 97-2003 (.xls) compound files, with number, text and formula
-// cells, formulas with the result saved beside them (a number, a text, a truth value) or without.
+// .xlsx packages and legacy Excel 97-2003 (.xls) compound files, with number, text, date and
+// formula cells, formulas with the result saved beside them (a number, a text, a truth value, a
+// date) or without. A .xls sheet keeps its texts in the shared-string table, continued over
+// CONTINUE records as Excel writes a long one, and may hold thousands of lines.
 //
 //   WriteTestSheet(dir + "/장부.xls", {{"품목", 1100, TestFormula(110.00000000000001)}, {"끝", TestUnsavedFormula()}});
 #include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QStringList>
 #include <QFile>
 #include <QList>
 #include <QLocale>
@@ -12,8 +17,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <cmath>
 #include <cstring>
 
+#include <unicode/ucnv.h>
 #include <zlib.h>
 
 struct TestXlsFormula {
@@ -96,6 +103,21 @@ inline bool IsTestFormula(const QVariant& v)
     return v.typeId() == qMetaTypeId<TestXlsFormula>();
 }
 
+// How the test writer lays a .xls file out.
+struct TestXlsLayout {
+    // The Workbook stream kept short, in the compound file's mini stream, as a small workbook's is.
+    bool miniStream = false;
+    // Texts in the workbook's shared-string table, as Excel and LibreOffice write them; else each
+    // text in a LABEL record of its own.
+    bool sharedStrings = true;
+    // A workbook of Excel 5 and 95 (BIFF5): its texts in bytes of the code page of Korean Windows
+    // (949), each in a LABEL record, its stream named "Book".
+    bool biff5 = false;
+    // Numbers in the 30 bits of an RK record where they fit (as Excel writes them), those side by
+    // side in a row in one MULRK record; else each in a NUMBER record of its own.
+    bool rkNumbers = false;
+};
+
 namespace testxls {
 
 inline void PutDouble(QByteArray& out, double v)
@@ -105,11 +127,25 @@ inline void PutDouble(QByteArray& out, double v)
     out.append(b, 8);
 }
 
+// The most data one record holds; a longer table goes on in CONTINUE records.
+constexpr int kMaxRecordData = 8224;
+
 inline void Record(QByteArray& out, quint16 type, const QByteArray& data)
 {
     PutLe(out, type, 2);
     PutLe(out, quint32(data.size()), 2);
     out += data;
+}
+
+// A text in bytes of the code page of Korean Windows, as a BIFF5 workbook writes it.
+inline QByteArray Korean(const QString& text)
+{
+    QByteArray out(text.size() * 2 + 1, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t n = ucnv_convert("windows-949", "UTF-16LE", out.data(), int32_t(out.size()),
+                                   reinterpret_cast<const char*>(text.utf16()), int32_t(text.size() * 2), &status);
+    out.resize(U_SUCCESS(status) ? n : 0);
+    return out;
 }
 
 // A text as the format writes it after its length: the width flag and two bytes a character.
@@ -122,12 +158,41 @@ inline QByteArray Wide(const QString& text)
     return out;
 }
 
-constexpr quint16 kCellXf = 15;
+constexpr quint16 kCellXf = 15;        // the cell format of numbers and texts
+constexpr quint16 kDateXf = 16;        // the cell format of dates: the workbook's own format below
+constexpr quint16 kDateFormat = 164;   // "yyyy\-mm\-dd"
 
-inline QByteArray Cell(int row, int col, const QVariant& v)
+// A date as the sheet counts it: days since 1899-12-30.
+inline double Serial(const QDate& date)
+{
+    return double(QDate(1899, 12, 30).daysTo(date));
+}
+
+// The workbook's shared-string table: each text once, in the order first met.
+struct SharedStrings {
+    QStringList texts;
+    QHash<QString, int> index;
+    int references = 0;
+    int add(const QString& text)
+    {
+        ++references;
+        const auto it = index.constFind(text);
+        if (it != index.constEnd())
+            return *it;
+        texts << text;
+        index.insert(text, int(texts.size() - 1));
+        return int(texts.size() - 1);
+    }
+};
+
+// One cell's records; texts go into `shared` when it is given, in bytes of the Korean code page
+// in a BIFF5 workbook.
+inline QByteArray Cell(int row, int col, const QVariant& v, SharedStrings* shared, bool biff5 = false)
 {
     QByteArray out, d;
-    PutLe(d, quint32(row), 2), PutLe(d, quint32(col), 2), PutLe(d, kCellXf, 2);
+    const bool dated = v.typeId() == QMetaType::QDate
+                       || (IsTestFormula(v) && v.value<TestXlsFormula>().result.typeId() == QMetaType::QDate);
+    PutLe(d, quint32(row), 2), PutLe(d, quint32(col), 2), PutLe(d, dated ? kDateXf : kCellXf, 2);
     if (IsTestFormula(v)) {
         const TestXlsFormula f = v.value<TestXlsFormula>();
         QByteArray text;
@@ -136,10 +201,13 @@ inline QByteArray Cell(int row, int col, const QVariant& v)
             PutLe(d, 0, 1), PutLe(d, 0, 5), PutLe(d, 0xFFFF, 2);
         } else if (f.result.typeId() == QMetaType::QString) {
             PutLe(d, 0, 1), PutLe(d, 0, 5), PutLe(d, 0xFFFF, 2);
-            PutLe(text, quint32(f.result.toString().size()), 2);
-            text += Wide(f.result.toString());
+            const QByteArray bytes = biff5 ? Korean(f.result.toString()) : Wide(f.result.toString());
+            PutLe(text, quint32(biff5 ? bytes.size() : f.result.toString().size()), 2);
+            text += bytes;
         } else if (f.result.typeId() == QMetaType::Bool) {
             PutLe(d, 1, 1), PutLe(d, 0, 1), PutLe(d, f.result.toBool() ? 1 : 0, 1), PutLe(d, 0, 3), PutLe(d, 0xFFFF, 2);
+        } else if (dated) {
+            PutDouble(d, Serial(f.result.toDate()));
         } else {
             PutDouble(d, f.result.toDouble());
         }
@@ -148,10 +216,17 @@ inline QByteArray Cell(int row, int col, const QVariant& v)
         Record(out, 0x0006, d);
         if (!text.isEmpty())
             Record(out, 0x0207, text);
+    } else if (v.typeId() == QMetaType::QString && shared) {
+        PutLe(d, quint32(shared->add(v.toString())), 4);
+        Record(out, 0x00FD, d);
     } else if (v.typeId() == QMetaType::QString) {
-        PutLe(d, quint32(v.toString().size()), 2);
-        d += Wide(v.toString());
+        const QByteArray bytes = biff5 ? Korean(v.toString()) : Wide(v.toString());
+        PutLe(d, quint32(biff5 ? bytes.size() : v.toString().size()), 2);
+        d += bytes;
         Record(out, 0x0204, d);
+    } else if (dated) {
+        PutDouble(d, Serial(v.toDate()));
+        Record(out, 0x0203, d);
     } else {
         PutDouble(d, v.toDouble());
         Record(out, 0x0203, d);
@@ -159,31 +234,114 @@ inline QByteArray Cell(int row, int col, const QVariant& v)
     return out;
 }
 
-// The Workbook stream: the globals, then the sheet's records; with `pad`, at least 4096 bytes
-// (a shorter one belongs in the mini stream).
-inline QByteArray Stream(const QList<QVariantList>& rows, const QString& sheetName, bool pad)
+// A number in the 30 bits of an RK value: a whole number, a number of hundredths, or a double
+// whose low 34 bits are zero; false when it fits in none of them.
+inline bool RkValue(double v, quint32* rk)
 {
-    QByteArray bof;
-    PutLe(bof, 0x0600, 2), PutLe(bof, 0x0005, 2), PutLe(bof, 0x0DBB, 2), PutLe(bof, 0x07CC, 2), PutLe(bof, 0, 4), PutLe(bof, 0x06, 4);
-    QByteArray globals;
-    Record(globals, 0x0809, bof);
-    QByteArray codepage;
-    PutLe(codepage, 1200, 2);
-    Record(globals, 0x0042, codepage);
-    for (int i = 0; i <= kCellXf; ++i) {
-        QByteArray xf;
-        PutLe(xf, 0, 2), PutLe(xf, 0, 2), PutLe(xf, i < kCellXf ? 0xFFF5 : 0x0001, 2), PutLe(xf, 0x20, 2);
-        xf.append(12, '\0');
-        Record(globals, 0x00E0, xf);
+    constexpr double kLimit = 536870912.0;   // 2^29
+    if (v == std::floor(v) && std::fabs(v) < kLimit) {
+        *rk = (quint32(qint32(v)) << 2) | 2;
+        return true;
     }
-    QByteArray sheetRecord;
-    PutLe(sheetRecord, 0, 4), PutLe(sheetRecord, 0, 1), PutLe(sheetRecord, 0, 1), PutLe(sheetRecord, quint32(sheetName.size()), 1);
-    sheetRecord += Wide(sheetName);
-    const qsizetype boundAt = globals.size() + 4;
-    Record(globals, 0x0085, sheetRecord);
-    Record(globals, 0x000A, {});
+    const double hundredths = std::round(v * 100);
+    if (std::fabs(hundredths) < kLimit && hundredths / 100 == v) {
+        *rk = (quint32(qint32(hundredths)) << 2) | 3;
+        return true;
+    }
+    quint64 bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    if ((bits & 0x3FFFFFFFFULL) == 0) {
+        *rk = quint32(bits >> 32);
+        return true;
+    }
+    return false;
+}
 
+// The numbers of a row that go in RK records: the columns of each run side by side, each with its
+// RK value; a run of one in an RK record, a longer one in a MULRK record.
+inline QByteArray RkRecords(int row, const QVariantList& cells, QList<int>* written)
+{
+    QByteArray out;
+    for (int c = 0; c < cells.size();) {
+        quint32 rk = 0;
+        QList<quint32> run;
+        const auto plain = [](const QVariant& v) {
+            return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
+        };
+        while (c + run.size() < cells.size() && plain(cells[c + run.size()]) && RkValue(cells[c + run.size()].toDouble(), &rk))
+            run << rk;
+        if (run.isEmpty()) {
+            ++c;
+            continue;
+        }
+        QByteArray d;
+        PutLe(d, quint32(row), 2), PutLe(d, quint32(c), 2);
+        if (run.size() == 1) {
+            PutLe(d, kCellXf, 2), PutLe(d, run[0], 4);
+            Record(out, 0x027E, d);
+        } else {
+            for (quint32 v : run)
+                PutLe(d, kCellXf, 2), PutLe(d, v, 4);
+            PutLe(d, quint32(c + run.size() - 1), 2);
+            Record(out, 0x00BD, d);
+        }
+        for (int i = 0; i < run.size(); ++i)
+            *written << c + i;
+        c += int(run.size());
+    }
+    return out;
+}
+
+// The SST record and the CONTINUE records after it: each text its length, its width flag and its
+// characters (one byte each when every character fits in one, else two). A record holds at most
+// kMaxRecordData bytes: a text's length and flag stay together, its characters split between
+// whole characters, and the CONTINUE record that takes them on begins with their width flag.
+inline QByteArray SstRecords(const SharedStrings& shared)
+{
+    QList<QByteArray> parts;
+    QByteArray part;
+    PutLe(part, quint32(shared.references), 4), PutLe(part, quint32(shared.texts.size()), 4);
+    for (const QString& text : shared.texts) {
+        bool wide = false;
+        for (QChar c : text)
+            wide = wide || c.unicode() > 0xFF;
+        const int width = wide ? 2 : 1;
+        if (part.size() + 3 + width > kMaxRecordData) {
+            parts << part;
+            part.clear();
+        }
+        PutLe(part, quint32(text.size()), 2), PutLe(part, wide ? 1 : 0, 1);
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype room = (kMaxRecordData - part.size()) / width;
+            if (room <= 0) {
+                parts << part;
+                part.clear();
+                PutLe(part, wide ? 1 : 0, 1);
+                continue;
+            }
+            for (const qsizetype end = std::min(text.size(), i + room); i < end; ++i)
+                PutLe(part, text[i].unicode(), width);
+        }
+    }
+    parts << part;
+    QByteArray out;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        Record(out, i == 0 ? 0x00FC : 0x003C, parts[i]);
+    return out;
+}
+
+// The Workbook stream: the globals, then the sheet's records; unless in the mini stream, at least
+// 4096 bytes (a shorter one belongs in the mini stream).
+inline QByteArray Stream(const QList<QVariantList>& rows, const QString& sheetName, const TestXlsLayout& layout = {})
+{
+    const bool biff5 = layout.biff5;
+    const bool sharedStrings = layout.sharedStrings && !biff5;
     QByteArray sheet;
+    SharedStrings shared;
+    QByteArray bof;
+    PutLe(bof, biff5 ? 0x0500 : 0x0600, 2), PutLe(bof, 0x0005, 2), PutLe(bof, 0x0DBB, 2), PutLe(bof, 0x07CC, 2);
+    if (!biff5)
+        PutLe(bof, 0, 4), PutLe(bof, 0x06, 4);
     QByteArray sheetBof = bof;
     sheetBof[2] = 0x10;
     Record(sheet, 0x0809, sheetBof);
@@ -193,13 +351,45 @@ inline QByteArray Stream(const QList<QVariantList>& rows, const QString& sheetNa
     QByteArray dims;
     PutLe(dims, 0, 4), PutLe(dims, quint32(rows.size()), 4), PutLe(dims, 0, 2), PutLe(dims, quint32(cols), 2), PutLe(dims, 0, 2);
     Record(sheet, 0x0200, dims);
-    for (int r = 0; r < rows.size(); ++r)
+    for (int r = 0; r < rows.size(); ++r) {
+        QList<int> inRk;
+        if (layout.rkNumbers)
+            sheet += RkRecords(r, rows[r], &inRk);
         for (int c = 0; c < rows[r].size(); ++c)
-            if (!rows[r][c].isNull())
-                sheet += Cell(r, c, rows[r][c]);
+            if (!rows[r][c].isNull() && !inRk.contains(c))
+                sheet += Cell(r, c, rows[r][c], sharedStrings ? &shared : nullptr, biff5);
+    }
+
+    QByteArray globals;
+    Record(globals, 0x0809, bof);
+    QByteArray codepage;
+    PutLe(codepage, biff5 ? 949 : 1200, 2);
+    Record(globals, 0x0042, codepage);
+    QByteArray format;
+    const QString dateCode = QStringLiteral("yyyy\\-mm\\-dd");
+    PutLe(format, kDateFormat, 2), PutLe(format, quint32(dateCode.size()), biff5 ? 1 : 2);
+    format += biff5 ? dateCode.toLatin1() : Wide(dateCode);
+    Record(globals, 0x041E, format);
+    for (int i = 0; i <= kDateXf; ++i) {
+        QByteArray xf;
+        PutLe(xf, 0, 2), PutLe(xf, i == kDateXf ? kDateFormat : 0, 2), PutLe(xf, i < kCellXf ? 0xFFF5 : 0x0001, 2), PutLe(xf, 0x20, 2);
+        xf.append(biff5 ? 8 : 12, '\0');
+        Record(globals, 0x00E0, xf);
+    }
+    QByteArray sheetRecord;
+    const QByteArray name = biff5 ? Korean(sheetName) : Wide(sheetName);
+    PutLe(sheetRecord, 0, 4), PutLe(sheetRecord, 0, 1), PutLe(sheetRecord, 0, 1);
+    PutLe(sheetRecord, quint32(biff5 ? name.size() : sheetName.size()), 1);
+    sheetRecord += name;
+    const qsizetype boundAt = globals.size() + 4;
+    Record(globals, 0x0085, sheetRecord);
+    if (sharedStrings && !shared.texts.isEmpty())
+        globals += SstRecords(shared);
+    Record(globals, 0x000A, {});
+
     // A record no reader takes fills the stream up.
     const qsizetype short_ = 4096 + 64 - (globals.size() + sheet.size() + 4);
-    if (pad && short_ > 0)
+    if (!layout.miniStream && short_ > 0)
         Record(sheet, 0x0866, QByteArray(short_, '\0'));
     Record(sheet, 0x000A, {});
     QByteArray stream = globals + sheet;
@@ -209,33 +399,64 @@ inline QByteArray Stream(const QList<QVariantList>& rows, const QString& sheetNa
     return stream;
 }
 
-// The compound file: the header, one sector of the allocation table, one of the directory, then
-// the stream in sectors of its own, or, with `mini`, one sector of the mini stream's table and
-// the stream in 64-byte units of the root entry's mini stream.
-inline QByteArray Compound(const QByteArray& stream, bool mini)
+// One record of a stream: where its header starts, its type and the size of its data.
+struct RecordAt {
+    qsizetype at;
+    quint16 type;
+    int size;
+};
+
+// The records of a stream, in order, as far as their sizes hold together.
+inline QList<RecordAt> Records(const QByteArray& stream)
+{
+    QList<RecordAt> out;
+    const auto u16 = [&stream](qsizetype at) { return quint16(quint8(stream[at]) | quint8(stream[at + 1]) << 8); };
+    for (qsizetype at = 0; at + 4 <= stream.size();) {
+        const int size = u16(at + 2);
+        if (at + 4 + size > stream.size())
+            break;
+        out.append({at, u16(at), size});
+        at += 4 + size;
+    }
+    return out;
+}
+
+// The compound file: the header, the sectors of the allocation table, one of the directory, then
+// the stream (named `name`) in sectors of its own, or, with `mini`, one sector of the mini
+// stream's table and the stream in 64-byte units of the root entry's mini stream. A stream of up to 64 KiB needs one
+// sector of the allocation table (sector 0; the directory is then sector 1 and the stream starts
+// at sector 2); up to 109 of them are listed in the header (streams of about 7 MB).
+inline QByteArray Compound(const QByteArray& stream, bool mini, const QString& name = QStringLiteral("Workbook"))
 {
     constexpr quint32 kEnd = 0xFFFFFFFE, kFree = 0xFFFFFFFF, kFatSector = 0xFFFFFFFD;
     const quint32 units = quint32((stream.size() + 63) / 64);
     const QByteArray body = mini ? stream + QByteArray(qsizetype(units) * 64 - stream.size(), '\0') : stream;
-    const quint32 first = mini ? 3 : 2;   // the first sector of the data
     const quint32 sectors = quint32((body.size() + 511) / 512);
+    quint32 fatSectors = 1;
+    while (fatSectors * 128 < fatSectors + 1 + (mini ? 1 : 0) + sectors)
+        ++fatSectors;
+    Q_ASSERT(fatSectors <= 109);
+    const quint32 dirSector = fatSectors;
+    const quint32 miniFatSector = fatSectors + 1;
+    const quint32 first = fatSectors + 1 + (mini ? 1 : 0);   // the first sector of the data
     QByteArray h;
     h += QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     h.append(16, '\0');
     PutLe(h, 0x3E, 2), PutLe(h, 3, 2), PutLe(h, 0xFFFE, 2), PutLe(h, 9, 2), PutLe(h, 6, 2);
     h.append(6, '\0');
-    PutLe(h, 0, 4), PutLe(h, 1, 4), PutLe(h, 1, 4), PutLe(h, 0, 4), PutLe(h, 4096, 4);
-    PutLe(h, mini ? 2 : kEnd, 4), PutLe(h, mini ? 1 : 0, 4), PutLe(h, kEnd, 4), PutLe(h, 0, 4);
-    PutLe(h, 0, 4);
-    for (int i = 1; i < 109; ++i)
-        PutLe(h, kFree, 4);
+    PutLe(h, 0, 4), PutLe(h, fatSectors, 4), PutLe(h, dirSector, 4), PutLe(h, 0, 4), PutLe(h, 4096, 4);
+    PutLe(h, mini ? miniFatSector : kEnd, 4), PutLe(h, mini ? 1 : 0, 4), PutLe(h, kEnd, 4), PutLe(h, 0, 4);
+    for (quint32 i = 0; i < 109; ++i)
+        PutLe(h, i < fatSectors ? i : kFree, 4);
     QByteArray fat;
-    PutLe(fat, kFatSector, 4), PutLe(fat, kEnd, 4);
+    for (quint32 i = 0; i < fatSectors; ++i)
+        PutLe(fat, kFatSector, 4);
+    PutLe(fat, kEnd, 4);
     if (mini)
         PutLe(fat, kEnd, 4);
     for (quint32 i = 0; i < sectors; ++i)
         PutLe(fat, i + 1 < sectors ? first + 1 + i : kEnd, 4);
-    while (fat.size() < 512)
+    while (fat.size() < qsizetype(fatSectors) * 512)
         PutLe(fat, kFree, 4);
     QByteArray miniFat;
     if (mini) {
@@ -256,7 +477,7 @@ inline QByteArray Compound(const QByteArray& stream, bool mini)
         return e;
     };
     QByteArray dir = entry(QStringLiteral("Root Entry"), 5, 1, mini ? first : kEnd, mini ? quint32(body.size()) : 0)
-                     + entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, mini ? 0 : first, quint32(stream.size()));
+                     + entry(name, 2, 0xFFFFFFFF, mini ? 0 : first, quint32(stream.size()));
     dir.append(512 - dir.size(), '\0');
     QByteArray data = body;
     data.append(qsizetype(sectors) * 512 - data.size(), '\0');
@@ -266,13 +487,14 @@ inline QByteArray Compound(const QByteArray& stream, bool mini)
 } // namespace testxls
 
 // The bytes of the workbook: each row's values from column A on, numbers as number cells, texts
-// as text cells, TestXlsFormula as formula cells, null values left empty.
-// With `miniStream` the Workbook stream is kept short and stands in the compound file's mini
-// stream, as a small workbook's does.
+// as text cells (in the shared-string table unless the layout says otherwise), dates as numbers
+// under a date format, TestXlsFormula as formula cells (a QDate result as its day number under the
+// date format), null values left empty.
 inline QByteArray TestXlsBytes(const QList<QVariantList>& rows, const QString& sheetName = QStringLiteral("Sheet1"),
-                               bool miniStream = false)
+                               const TestXlsLayout& layout = {})
 {
-    return testxls::Compound(testxls::Stream(rows, sheetName, !miniStream), miniStream);
+    return testxls::Compound(testxls::Stream(rows, sheetName, layout), layout.miniStream,
+                             layout.biff5 ? QStringLiteral("Book") : QStringLiteral("Workbook"));
 }
 
 // "B12" for row 11, column 1 (both from 0).

@@ -117,24 +117,6 @@ AmountRead checkPlain(QStringView shown, const QString& plain, const AmountRule&
     return AmountRead::Refused;
 }
 
-// A sheet's cell read as CheckSheetAmount reads it: *plain the decimal, *shown the text that
-// names it in a refusal.
-AmountRead checkSheetCell(QStringView cell, const AmountRule& rule, const QString& caption, QString* plain,
-                          QString* refusal)
-{
-    if (!cell.contains(QLatin1Char(',')))
-        return ParseDecimal(cell, plain) ? checkPlain(cell, *plain, rule, caption, refusal) : AmountRead::NotNumber;
-    QString ungrouped;
-    ungrouped.reserve(cell.size());
-    for (QChar ch : cell)
-        if (ch != QLatin1Char(','))
-            ungrouped += ch;
-    if (!ParseDecimal(ungrouped, plain))
-        return AmountRead::NotNumber;
-    const QStringView shown = ParseDecimal(cell, nullptr) ? cell : QStringView(ungrouped);
-    return checkPlain(shown, *plain, rule, caption, refusal);
-}
-
 } // namespace
 
 AmountRead CheckAmount(QStringView text, const AmountColumn& column, const QString& caption, QString* exact,
@@ -152,26 +134,16 @@ AmountRead CheckAmount(QStringView text, const AmountColumn& column, const QStri
 AmountRead CheckSheetAmount(QStringView cell, const AmountColumn& column, const QString& caption, QString* exact,
                             QString* refusal)
 {
-    QString plain;
-    const AmountRead read = checkSheetCell(cell, AmountRule(column), caption, &plain, refusal);
-    if (read == AmountRead::Read && exact)
-        *exact = plain;
-    return read;
+    return CheckAmount(cell, column, caption, exact, refusal);
 }
 
 AmountRead CheckSheetAmount(QStringView cell, const AmountRule& rule, const QString& caption, QVariant* value,
                             QString* refusal)
 {
-    // A cell the number reading takes as it stands (nearly every one) is read once, without a
-    // text of its own; another one as above.
+    // The cell is read once, without a text of its own.
     ScannedNumber scanned;
-    if (!scanned.scan(cell)) {
-        QString plain;
-        const AmountRead read = checkSheetCell(cell, rule, caption, &plain, refusal);
-        if (read == AmountRead::Read && value)
-            *value = boundValue(plain);
-        return read;
-    }
+    if (!scanned.scan(cell))
+        return AmountRead::NotNumber;
     const std::string_view whole = scanned.whole();
     const std::string_view fraction = scanned.fraction();
     // (-0 is 0.)

@@ -52,9 +52,10 @@ QString NotNumberText(const QString& caption);
 // of its own: Refused gives that box's text in *refusal.
 AmountRead CheckAmount(QStringView text, const AmountColumn& column, const QString& caption, QString* exact,
                        QString* refusal);
-// A number cell of a sheet read for `column`: the sheet's text groups its digits as it likes
-// ("1,23,456"), so every "," is dropped before the number is read; then as CheckAmount, the
-// refusal naming the number as the sheet writes it. NotNumber for a cell that is no number.
+// A number cell of a sheet read for `column` as CheckAmount reads a typed amount (thousands
+// separators between groups of three only: "1,5", a decimal comma of another program, is no
+// number), the refusal naming the number as the sheet writes it. NotNumber for a cell that is no
+// number.
 AmountRead CheckSheetAmount(QStringView cell, const AmountColumn& column, const QString& caption, QString* exact,
                             QString* refusal);
 // A column's rule looked up once, for a run over many cells of one column (a sheet's load or save):

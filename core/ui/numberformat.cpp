@@ -111,6 +111,18 @@ bool ParseDecimal(QStringView text, QString* plain, NumberNotation notation)
     return true;
 }
 
+bool ReadsAsNumberBeingTyped(QStringView text)
+{
+    if (ParseNumber(text))
+        return true;
+    const QStringView t = text.trimmed();
+    const qsizetype comma = t.lastIndexOf(u',');
+    const qsizetype coming = 3 - (t.size() - comma - 1);   // the digits the last group still lacks
+    if (comma < 0 || t.contains(u'.') || coming <= 0)
+        return false;
+    return ParseNumber(t.toString() + QString(coming, u'0'));
+}
+
 double NumberOf(QStringView text)
 {
     double v = 0;

@@ -14,9 +14,10 @@
 
 class RecordSet;
 
-// Whether `text` reads as a number: blanks around it, one sign ("+" or "-") in front, digits
-// with "," between them as thousands separators, and at most one decimal point ("12", "-1,234.5",
-// " 0.5 ", ".5", "3."); nothing else. On success `value` (when given) receives the number.
+// Whether `text` reads as a number, as Decimal::fromText reads one: blanks around it, one sign
+// ("+" or "-") in front, digits, "," as thousands separators between groups of three digits of the
+// whole part, and at most one decimal point ("12", "-1,234.5", " 0.5 ", ".5", "3."); nothing else
+// ("1,5" is no number). On success `value` (when given) receives the number.
 // The number as a double is only for a measure (a width, a ratio shown to a few places): a figure
 // (an amount, a weight, a key) is read exactly with Decimal::fromText or ParseDecimal.
 //
@@ -27,6 +28,10 @@ class RecordSet;
 enum class NumberNotation { Typed, Stored };
 bool ParseNumber(QStringView text, double* value = nullptr, NumberNotation notation = NumberNotation::Typed);
 inline bool ReadsAsNumber(QStringView text) { return ParseNumber(text); }
+// Whether `text` is a number or one on its way as it is typed: a number whose last group after a
+// thousands separator has yet to get its three digits ("1,", "1,2", "12,34" on the way to
+// "12,345"), without a decimal point.
+bool ReadsAsNumberBeingTyped(QStringView text);
 // The same reading kept exact: the decimal the text stands for as its plain text, without
 // separators, exponent, leading zeros of the whole part or trailing zeros of the fraction
 // ("-1,234.50" -> "-1234.5", "0012" -> "12", ".5" -> "0.5", "-0" -> "0", stored "1E-6" ->

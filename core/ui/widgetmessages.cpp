@@ -23,7 +23,47 @@
 
 namespace {
 WidgetMessageService g_widgetService;
+
+// The width past which a run of characters that the line may not break (a figure of hundreds of
+// digits, a long path) could not stand on one line of a box.
+constexpr int kLongestUnbrokenRun = 300;
+
+// The text as a box shows it: a run of characters without a blank wider than a box's line gets
+// places to break (zero-width spaces between its characters), so that the box wraps it over
+// lines as wide as itself instead of cutting it at its edge; shorter runs stay whole.
+QString WithBreaksInLongRuns(const QString& text, const QFontMetrics& fm)
+{
+    if (Qt::mightBeRichText(text))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype start = 0;
+    const auto flush = [&](qsizetype end) {
+        const QStringView run = QStringView(text).mid(start, end - start);
+        if (fm.horizontalAdvance(run.toString()) <= kLongestUnbrokenRun) {
+            out += run;
+            return;
+        }
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            out += run[i];
+            const bool pair = run[i].isHighSurrogate() && i + 1 < run.size();
+            if (pair)
+                out += run[++i];
+            if (i + 1 < run.size())
+                out += QChar(0x200B);
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isSpace()) {
+            flush(i);
+            out += text[i];
+            start = i + 1;
+        }
+    }
+    flush(text.size());
+    return out;
 }
+} // namespace
 
 MsgButton WidgetMessageService::box(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
                                     MsgButton defaultButton)
@@ -40,7 +80,8 @@ MsgButton WidgetMessageService::box(const QString& text, const QString& title, M
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-    QMessageBox mb(qi, title, text, QMessageBox::StandardButtons::fromInt(int(buttons.toInt())), QApplication::activeWindow());
+    QMessageBox mb(qi, title, QString(), QMessageBox::StandardButtons::fromInt(int(buttons.toInt())), QApplication::activeWindow());
+    mb.setText(WithBreaksInLongRuns(text, mb.fontMetrics()));
     if (defaultButton != MsgButton::NoButton && buttons.testFlag(defaultButton))
         mb.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
     const auto chosen = static_cast<MsgButton>(mb.exec());

@@ -388,8 +388,8 @@ void BadDebtPage::Txt54_Change()
     if (m_clearingTxt54)
         return;
     const QString text = Txt54->text().trimmed();
-    // A thousands separator just typed ("1," on the way to "1,000") is part of a number, as the save reads it.
-    if (ParseNumber(text) || (text.endsWith(QLatin1Char(',')) && ParseNumber(text.chopped(1))))
+    // A thousands group being typed ("1," and "1,0" on the way to "1,000") is part of a number.
+    if (ReadsAsNumberBeingTyped(text))
         return;
     MsgBox(QStringLiteral("숫자만 입력하세요"));
     m_clearingTxt54 = true;

@@ -1,0 +1,61 @@
+#pragma once
+// The cells of a legacy .xls workbook (Excel 5 to 2003: BIFF5 and BIFF8), read from the records
+// of its compound file's Workbook stream. Only read, never written.
+//
+// The reader takes nothing on trust: every size, sector chain, record, text of the shared-string
+// table and cell is read within the bounds the format sets and against what the file says of
+// itself. A file that does not hold together (a stream larger than its chain, a record reaching
+// past its stream, a record of a cell whose size is not the size of its kind, a sheet whose
+// records do not end where the next part begins, a shared-string table whose texts do not fill
+// its records exactly, a cell naming a text past the table or a column past the 256 a sheet
+// holds) is refused as damaged, never followed past its end, round a loop or into memory it
+// does not have.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// How a read ended.
+enum class XlsRead : quint8 {
+    Read,         // read whole
+    Damaged,      // no .xls workbook, or one that does not hold together
+    Protected,    // the workbook is encrypted with a password (a .xls, or an encrypted .xlsx package)
+    Cancelled,    // the progress said to stop
+};
+
+struct XlsCell {
+    enum class Kind : quint8 {
+        Number,     // `number`
+        Text,       // `text`, an index into XlsSheet::texts
+        Bool,       // `number` is 0 or 1
+        Error,      // `text`: the error as the sheet shows it ("#DIV/0!")
+        Empty,      // a formula whose result is the empty text
+        NoResult,   // a formula saved without its result
+    };
+    quint32 row = 0;          // from 0
+    quint16 col = 0;          // from 0
+    quint16 xf = 0;           // the cell's format: the index of its XF record
+    Kind kind = Kind::Number;
+    bool formula = false;     // the saved result of a formula
+    qint32 text = -1;
+    double number = 0;
+};
+
+struct XlsSheet {
+    std::vector<XlsCell> cells;           // in the order the file holds them
+    std::vector<QString> texts;           // the shared-string table, then the sheet's other texts
+    std::vector<int> xfFormats;           // the number format id of each cell format, by XF index
+    QHash<int, QString> formatCodes;      // the workbook's own number formats by id
+    bool date1904 = false;
+};
+
+// The names of the workbook's worksheets in their order (chart sheets and modules left out).
+XlsRead ReadXlsSheetNames(const QString& path, QStringList* names);
+
+// The cells of the worksheet at `index` (0 = first, as ReadXlsSheetNames counts). `progress`, when
+// given, hears now and then how many bytes of the sheet's records are read of how many; when it
+// answers false the read stops (Cancelled).
+XlsRead ReadXlsSheet(const QString& path, int index, XlsSheet* out,
+                     const std::function<bool(qint64 done, qint64 total)>& progress = {});
