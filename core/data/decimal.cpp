@@ -617,8 +617,10 @@ bool Decimal::roundTo(int places, Rounding rounding)
         const i128 d = kPow.p[drop];
         q = m_coef / d;
         r = m_coef % d;
-        const i128 twice = magnitude(r) * 2;
-        half = twice < d ? -1 : twice > d ? 1 : 0;
+        // The remainder against what is left of 10^drop above it (twice the remainder may pass
+        // 128 bits when 38 digits are dropped).
+        const i128 rest = magnitude(r), above = d - rest;
+        half = rest < above ? -1 : rest > above ? 1 : 0;
     } else {
         half = -1;   // |m_coef| < 10^38 <= 10^drop / 10
     }

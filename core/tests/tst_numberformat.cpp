@@ -462,6 +462,11 @@ private slots:
         QTest::newRow("to tens up") << "12345678901234561" << -1 << int(R::Ceiling) << "12345678901234570";
         QTest::newRow("fewer places already") << "12.5" << 3 << int(R::HalfEven) << "12.5";
         QTest::newRow("far past the digits") << "0.0000000000000000000000000000000000000000004" << 0 << int(R::Ceiling) << "1";
+        // All 38 digits dropped: their remainder is past half of 10^38 without passing 2^127 on the way.
+        QTest::newRow("38 digits dropped, up") << "9999999999999999999999999999.9999999999" << -28 << int(R::HalfAwayFromZero)
+                                              << "10000000000000000000000000000";
+        QTest::newRow("38 digits dropped, half even") << "-9000000000000000000000000000000000000.1" << -37 << int(R::HalfEven)
+                                                     << "-10000000000000000000000000000000000000";
     }
     void decimalRounding()
     {
