@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace {
 using i128 = __int128;
@@ -80,11 +81,18 @@ bool rescale(i128 c, int from, int to, i128* out)
     return true;
 }
 
-inline bool isBlank(QChar c)
+// The units a number's text is read in: UTF-16 ones, or bytes each read as its Latin-1 character.
+inline unsigned unitOf(QChar c) { return c.unicode(); }
+inline unsigned unitOf(char c) { return static_cast<unsigned char>(c); }
+
+inline bool isDigit(unsigned c) { return c >= '0' && c <= '9'; }
+
+inline bool isBlank(unsigned c, ScannedNumber::Syntax syntax)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0xA0) || c == QChar(0x3000);
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+        return true;
+    return syntax == ScannedNumber::Syntax::Plain ? c == 0xA0 || c == 0x3000 : c == '\f' || c == '\v';
 }
-inline bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The magnitude's digits, no sign, at least one.
 int coefficientDigits(i128 c, char* buf)
@@ -115,20 +123,47 @@ int coefficientDigits(i128 c, char* buf)
 } // namespace
 
 namespace {
-int scanNumberText(QStringView text, char* buf, bool* negative)
+// An exponent's sign and digits, the whole of [p, e); at most 999999 in size, far past every
+// number.
+template <typename Unit>
+bool scanExponent(const Unit* p, const Unit* e, int* exponent)
 {
-    const QChar* p = text.data();
-    const QChar* e = p + text.size();
-    while (p < e && isBlank(*p))
+    bool negative = false;
+    if (p < e && (unitOf(*p) == '-' || unitOf(*p) == '+')) {
+        negative = unitOf(*p) == '-';
         ++p;
-    while (e > p && isBlank(e[-1]))
+    }
+    if (p == e)
+        return false;
+    int x = 0;
+    for (; p < e; ++p) {
+        if (!isDigit(unitOf(*p)))
+            return false;
+        if (x < 100000)
+            x = x * 10 + int(unitOf(*p) - '0');
+    }
+    *exponent = negative ? -x : x;
+    return true;
+}
+
+// The digits and point of the number [p, e) writes, in `buf`; their count, or -1 for a text that
+// is no number in the syntax.
+template <typename Unit>
+int scanNumberText(const Unit* p, const Unit* e, ScannedNumber::Syntax syntax, char* buf, bool* negative,
+                   int* exponent)
+{
+    using Syntax = ScannedNumber::Syntax;
+    while (p < e && isBlank(unitOf(*p), syntax))
+        ++p;
+    while (e > p && isBlank(unitOf(e[-1]), syntax))
         --e;
+    *negative = false;
+    *exponent = 0;
     if (p == e)
         return -1;
     int n = 0;
-    *negative = false;
-    if (*p == u'-' || *p == u'+') {
-        *negative = *p == u'-';
+    if (unitOf(*p) == '-' || unitOf(*p) == '+') {
+        *negative = unitOf(*p) == '-';
         ++p;
     }
     // Thousands separators stand in the whole part only, between groups of three digits, the first
@@ -137,22 +172,27 @@ int scanNumberText(QStringView text, char* buf, bool* negative)
     bool sawDigit = false, sawPoint = false, grouped = false, digitInGroup = false;
     int group = 0;                            // the digits of the whole part's group that counts them
     for (; p < e; ++p) {
-        const QChar c = *p;
+        const unsigned c = unitOf(*p);
         if (isDigit(c)) {
-            buf[n++] = char(c.unicode());
+            buf[n++] = char(c);
             sawDigit = true;
             if (!sawPoint) {
                 digitInGroup = true;
-                if ((grouped || group > 0 || c != u'0') && ++group > 3 && grouped)
+                if ((grouped || group > 0 || c != '0') && ++group > 3 && grouped)
                     return -1;
             }
-        } else if (c == u',' && !sawPoint && digitInGroup && (grouped ? group == 3 : group <= 3)) {
+        } else if (c == ',' && !sawPoint && syntax == Syntax::ServerGroups) {
+            // a number format's group separators, anywhere before the point
+        } else if (c == ',' && !sawPoint && syntax == Syntax::Plain && digitInGroup
+                   && (grouped ? group == 3 : group <= 3)) {
             grouped = true;
             digitInGroup = false;
             group = 0;
-        } else if (c == u'.' && !sawPoint && !(grouped && group != 3)) {
+        } else if (c == '.' && !sawPoint && !(grouped && group != 3)) {
             buf[n++] = '.';
             sawPoint = true;
+        } else if ((c == 'e' || c == 'E') && syntax != Syntax::Plain && sawDigit) {
+            return scanExponent(p + 1, e, exponent) ? n : -1;
         } else {
             return -1;
         }
@@ -163,14 +203,25 @@ int scanNumberText(QStringView text, char* buf, bool* negative)
 }
 } // namespace
 
-bool ScannedNumber::scan(QStringView text)
+bool ScannedNumber::scan(QStringView text, Syntax syntax)
 {
     m_buf = m_small;
     if (text.size() > qsizetype(sizeof m_small) - 8) {
         m_big.resize(size_t(text.size()) + 2);
         m_buf = m_big.data();
     }
-    m_size = scanNumberText(text, m_buf, &m_negative);
+    m_size = scanNumberText(text.data(), text.data() + text.size(), syntax, m_buf, &m_negative, &m_exponent);
+    return m_size >= 0;
+}
+
+bool ScannedNumber::scan(std::string_view text, Syntax syntax)
+{
+    m_buf = m_small;
+    if (text.size() > sizeof m_small - 8) {
+        m_big.resize(text.size() + 2);
+        m_buf = m_big.data();
+    }
+    m_size = scanNumberText(text.data(), text.data() + text.size(), syntax, m_buf, &m_negative, &m_exponent);
     return m_size >= 0;
 }
 
@@ -191,6 +242,53 @@ std::string_view ScannedNumber::fraction() const
     while (!f.empty() && f.back() == '0')
         f.remove_suffix(1);
     return f;
+}
+
+namespace {
+// The double nearest to 0.<digits> * 10^point, the digits without a sign (an infinity past the
+// doubles, zero below them).
+double nearestDouble(bool negative, std::string_view digits, long long point)
+{
+    if (digits.empty())
+        return 0.0;
+    std::string text;
+    text.reserve(digits.size() + 28);
+    if (negative)
+        text += '-';
+    text += "0.";
+    text += digits;
+    text += 'e';
+    text += std::to_string(point);
+    double v = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), v).ec == std::errc::result_out_of_range)
+        v = point > 0 ? HUGE_VAL : 0.0;
+    return negative && v > 0 ? -v : negative && v == 0 ? -0.0 : v;
+}
+} // namespace
+
+int ScannedNumber::appendDigits(std::string& out) const
+{
+    const std::string_view whole = this->whole();
+    std::string_view fraction = this->fraction();
+    int point = int(whole.size()) + m_exponent;
+    if (whole.empty()) {
+        const size_t zeros = std::min(fraction.find_first_not_of('0'), fraction.size());
+        fraction.remove_prefix(zeros);
+        point -= int(zeros);
+    }
+    const size_t start = out.size();
+    out += whole;
+    out += fraction;
+    while (out.size() > start && out.back() == '0')
+        out.pop_back();
+    return out.size() == start ? 0 : point;
+}
+
+double ScannedNumber::toDouble() const
+{
+    std::string digits;
+    const int point = appendDigits(digits);
+    return nearestDouble(m_negative, digits, point);
 }
 
 void AppendPlainMagnitude(double value, std::string& out)
@@ -320,6 +418,19 @@ Decimal::Read Decimal::fromText(QStringView text, Decimal* out)
     ScannedNumber scanned;
     if (!scanned.scan(text))
         return Read::NotNumber;
+    return fromPlainScan(scanned, out);
+}
+
+Decimal::Read Decimal::fromLatin1(std::string_view text, Decimal* out)
+{
+    ScannedNumber scanned;
+    if (!scanned.scan(text))
+        return Read::NotNumber;
+    return fromPlainScan(scanned, out);
+}
+
+Decimal::Read Decimal::fromPlainScan(const ScannedNumber& scanned, Decimal* out)
+{
     const char* buf = scanned.digits().data();
     const int n = int(scanned.digits().size());
     const bool negative = scanned.negative();
@@ -358,18 +469,90 @@ Decimal::Read Decimal::fromText(QStringView text, Decimal* out)
     return Read::Number;
 }
 
-Decimal::Read Decimal::fromLatin1(std::string_view text, Decimal* out)
+void Decimal::digitsOf(const ScannedNumber& number, Decimal* digits, int* power)
 {
-    char16_t small[96];
-    std::u16string big;
-    char16_t* wide = small;
-    if (text.size() > sizeof small / sizeof small[0]) {
-        big.resize(text.size());
-        wide = big.data();
+    std::string all;
+    const int point = number.appendDigits(all);
+    const size_t kept = std::min(all.size(), size_t(kDigits));
+    i128 coef = 0;
+    for (size_t i = 0; i < kept; ++i)
+        coef = coef * 10 + (all[i] - '0');
+    int place = point - int(kept);   // the power of ten of the last digit kept
+    if (kept < all.size() && all[kept] >= '5')
+        ++coef;   // 99..9 (38 nines) rounded up is 10^38, 1 below
+    while (coef != 0 && coef % 10 == 0) {
+        coef /= 10;
+        ++place;
     }
-    for (size_t i = 0; i < text.size(); ++i)
-        wide[i] = char16_t(static_cast<unsigned char>(text[i]));
-    return fromText(QStringView(wide, qsizetype(text.size())), out);
+    digits->m_coef = number.negative() ? -coef : coef;
+    digits->m_scale = 0;
+    *power = coef == 0 ? 0 : place;
+}
+
+bool Decimal::digitsOf(double value, int significant, Decimal* digits, int* power)
+{
+    if (!std::isfinite(value))
+        return false;
+    *digits = Decimal();
+    *power = 0;
+    if (value == 0)
+        return true;
+    char buf[64];
+    const double a = std::fabs(value);
+    const auto r = significant > 0
+                       ? std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, qMin(significant, kDigits) - 1)
+                       : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+    // "d.ddde+xx": the digits, then the exponent of the first.
+    i128 coef = 0;
+    int count = 0;
+    const char* p = buf;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.') {
+            coef = coef * 10 + (*p - '0');
+            ++count;
+        }
+    int exponent = 0;
+    if (p < r.ptr)
+        std::from_chars(p + 1 + (p[1] == '+'), r.ptr, exponent);
+    int place = exponent - (count - 1);
+    while (coef % 10 == 0) {
+        coef /= 10;
+        ++place;
+    }
+    digits->m_coef = value < 0 ? -coef : coef;
+    *power = place;
+    return true;
+}
+
+bool Decimal::fromDigits(const Decimal& digits, int power, Decimal* out)
+{
+    i128 c = digits.m_coef;
+    if (c == 0) {
+        *out = Decimal();
+        return true;
+    }
+    long long scale = (long long)digits.m_scale - power;
+    while (scale > 0 && c % 10 == 0) {
+        c /= 10;
+        --scale;
+    }
+    if (scale > kMaxScale)
+        return false;
+    if (scale < 0) {
+        if (-scale > kDigits || !scaleUp(c, int(-scale), &c))
+            return false;
+        scale = 0;
+    }
+    out->m_coef = c;
+    out->m_scale = int(scale);
+    return true;
+}
+
+double Decimal::toDouble(const Decimal& digits, int power)
+{
+    std::string d;
+    const int point = digits.appendDigits(d);
+    return nearestDouble(digits.isNegative(), d, (long long)point + power);
 }
 
 Decimal::Read Decimal::fromValue(const QVariant& value, Decimal* out)
@@ -723,8 +906,10 @@ bool Decimal::roundTo(int places, Rounding rounding)
         const i128 d = kPow.p[drop];
         q = m_coef / d;
         r = m_coef % d;
-        const i128 twice = magnitude(r) * 2;
-        half = twice < d ? -1 : twice > d ? 1 : 0;
+        // The remainder against what is left of 10^drop above it (twice the remainder may pass
+        // 128 bits when 38 digits are dropped).
+        const i128 rest = magnitude(r), above = d - rest;
+        half = rest < above ? -1 : rest > above ? 1 : 0;
     } else {
         half = -1;   // |m_coef| < 10^38 <= 10^drop / 10
     }
@@ -804,6 +989,19 @@ void Decimal::appendMagnitude(std::string& out) const
         out += '.';
         out.append(buf + end - scale, size_t(scale));
     }
+}
+
+int Decimal::appendDigits(std::string& out) const
+{
+    if (m_coef == 0)
+        return 0;
+    char buf[48];
+    const int n = coefficientDigits(m_coef, buf);
+    int end = n;
+    while (buf[end - 1] == '0')
+        --end;
+    out.append(buf, size_t(end));
+    return n - m_scale;
 }
 
 QString Decimal::text() const

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+class ScannedNumber;
+
 class Decimal {
 public:
     static constexpr int kDigits = 38;
@@ -51,6 +53,22 @@ public:
     // A field's value: a whole number exactly, a double as fromDouble, a text as fromText;
     // NotNumber for a null and any other kind of value.
     static Read fromValue(const QVariant& value, Decimal* out);
+
+    // A number of any size as its significant digits, a whole Decimal without zeros at its end,
+    // and the power of ten they stand at: the number is digits * 10^power (1.5E+50 is 15 and 49,
+    // 0.00120 is 12 and -4, zero is 0 and 0).
+    // - of a scanned number, its first 38 significant digits, the digit past them rounded half
+    //   away from zero, as the server holds a number it reads;
+    static void digitsOf(const ScannedNumber& number, Decimal* digits, int* power);
+    // - of a double, the shortest digits that read back as it (as fromDouble reads it), or with
+    //   `significant` (1 to 38) its binary value rounded to that many digits; false for
+    //   infinities and NaN.
+    static bool digitsOf(double value, int significant, Decimal* digits, int* power);
+    // digits * 10^power exactly, where a Decimal holds it (at most 38 whole digits and 80
+    // decimals); false otherwise.
+    static bool fromDigits(const Decimal& digits, int power, Decimal* out);
+    // The double nearest to digits * 10^power (an infinity past the doubles, zero below them).
+    static double toDouble(const Decimal& digits, int power);
 
     // this + other, exactly; false (and the value unchanged) when the whole part of the result
     // would need more than 38 digits.
@@ -118,6 +136,10 @@ public:
     QString text() const;
     // The same text, without the sign, appended to `out`.
     void appendMagnitude(std::string& out) const;
+    // Its significant digits without the sign and without zeros before or after them (none for
+    // zero) appended to `out`; returns where the point stands among them: the value is
+    // 0.<digits> * 10^point (12.5 gives "125" and 2, 0.0012 "12" and -2, zero "" and 0).
+    int appendDigits(std::string& out) const;
     // The whole value when it has no fraction and fits in 64 bits.
     bool toInteger(qint64* out) const;
     // The nearest double: only for a measure (a ratio, a width), never to show or add a figure.
@@ -132,6 +154,7 @@ private:
     static constexpr double kWholeDouble = 9007199254740992.0;   // 2^53
     static constexpr __int128 kCoefLimit = __int128(10000000000000000000ULL) * 10000000000000000000ULL;   // 10^38
     static bool fromOtherDouble(double value, Decimal* out);
+    static Read fromPlainScan(const ScannedNumber& scanned, Decimal* out);
     bool addScaled(const Decimal& other);
     // The sum of two values of opposite signs whose digits lie too far apart to be added at one
     // scale, worked out digit by digit and rounded to 38 significant digits.
@@ -157,13 +180,35 @@ void AppendPlainMagnitude(double value, std::string& out);
 // sign and separators ("-1,234.50" -> "1234.50", negative), on the stack for a short text.
 class ScannedNumber {
 public:
+    // How the number is written.
+    enum class Syntax {
+        Plain,          // as Decimal::fromText reads it
+        Server,         // as the server's SQL writes a number: blanks of ASCII's white space
+                        // around it (space, tab, line feed, carriage return, form feed, vertical
+                        // tab), a sign, digits with at most one point, and an exponent after them
+                        // ("1.5E+3", "2e-4", "7.e2"); no separators
+        ServerGroups,   // the same with "," anywhere before the point (a number format's groups)
+    };
     ScannedNumber() = default;
     ScannedNumber(const ScannedNumber&) = delete;   // its digits may stand in its own buffer
     ScannedNumber& operator=(const ScannedNumber&) = delete;
     // False for a text that is no number.
-    bool scan(QStringView text);
+    bool scan(QStringView text, Syntax syntax = Syntax::Plain);
+    // The same reading of a text in bytes, each read as its Latin-1 character (the digits, signs
+    // and blanks of ASCII and UTF-8 alike).
+    bool scan(std::string_view text, Syntax syntax = Syntax::Plain);
     std::string_view digits() const { return {m_buf, size_t(m_size)}; }
     bool negative() const { return m_negative; }
+    // The power of ten the digits are written to ("1.5E+3": 3); 0 without an exponent.
+    int exponent() const { return m_exponent; }
+    // All its significant digits without zeros before or after them (none for zero) appended to
+    // `out`; returns where the point stands among them, the exponent counted: the number is
+    // 0.<digits> * 10^point ("0.0120" gives "12" and -1, "1.5E+3" "15" and 4), as
+    // Decimal::appendDigits gives them.
+    int appendDigits(std::string& out) const;
+    // The double nearest to the number, all its digits read (an infinity past the doubles, zero
+    // below them).
+    double toDouble() const;
     // The whole part's digits without the zeros before them ("" for a number below one), and the
     // fraction's without the zeros after them ("" for a whole number): "0012.50" -> "12", "5".
     std::string_view whole() const;
@@ -175,4 +220,5 @@ private:
     char* m_buf = m_small;
     int m_size = 0;
     bool m_negative = false;
+    int m_exponent = 0;
 };

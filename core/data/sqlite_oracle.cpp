@@ -56,10 +56,10 @@ std::string_view textOf(sqlite3_value* v, std::string& buf)
         return buf;
     case SQLITE_BLOB: {
         std::string_view exact;
-        Dec d;
-        if (exactNumberText(v, exact) && parseDec(exact, false, d)) {
+        Figure f;
+        if (exactNumberText(v, exact) && Decimal::fromLatin1(exact, &f.value) == Decimal::Read::Number) {
             buf.clear();
-            appendDecText(buf, d);
+            appendNumberText(buf, f);
             return buf;
         }
         [[fallthrough]];
@@ -72,22 +72,22 @@ std::string_view textOf(sqlite3_value* v, std::string& buf)
     }
 }
 
-// A number argument as an exact decimal; text must hold a number.
-bool decOf(sqlite3_value* v, Dec& d)
+bool figureOf(sqlite3_value* v, Figure& f)
 {
+    f = Figure();
     switch (vtype(v)) {
     case SQLITE_INTEGER:
-        decFromInt(sqlite3_value_int64(v), d);
+        f.value = Decimal::fromInteger(sqlite3_value_int64(v));
         return true;
     case SQLITE_FLOAT:
-        return decFromDouble(sqlite3_value_double(v), d, significantOf(v));
+        return figureOfDouble(sqlite3_value_double(v), significantOf(v), f);
     case SQLITE_TEXT: {
         std::string buf;
-        return parseDec(textOf(v, buf), false, d);
+        return readNumber(textOf(v, buf), false, f);
     }
     case SQLITE_BLOB: {
         std::string_view exact;
-        return exactNumberText(v, exact) && parseDec(exact, false, d);
+        return exactNumberText(v, exact) && Decimal::fromLatin1(exact, &f.value) == Decimal::Read::Number;
     }
     default:
         return false;
@@ -119,12 +119,12 @@ bool intOf(sqlite3_value* v, long long& out)
     }
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-        Dec d;
-        if (!decOf(v, d))
+        Figure f;
+        if (!figureOf(v, f))
             return false;
-        decRound(d, 0, true);
-        if (!decToInt64(d, out))
-            out = d.neg ? -9000000000000000000LL : 9000000000000000000LL;
+        roundFigure(f, 0, Decimal::Rounding::TowardZero);
+        if (!f.held() || !f.value.toInteger(&out))
+            out = f.value.isNegative() ? -9000000000000000000LL : 9000000000000000000LL;
         return true;
     }
     default:
@@ -156,15 +156,12 @@ void resultNotSupported(sqlite3_context* ctx, std::string_view what)
     sqlite3_result_error(ctx, t.c_str(), int(t.size()));
 }
 
-// A number given as its exact decimal: rounded to 38 significant digits as the server's NUMBER
-// holds it; one past 38 whole digits as the nearest double.
-void resultDec(sqlite3_context* ctx, const Dec& d, bool preferInteger)
+void resultFigure(sqlite3_context* ctx, const Figure& f, bool preferInteger)
 {
-    Decimal v;
-    if (decimalOfDec(d, v))
-        resultDecimal(ctx, v, preferInteger);
+    if (f.held())
+        resultDecimal(ctx, f.value, preferInteger);
     else
-        sqlite3_result_double(ctx, decToDouble(d));
+        sqlite3_result_double(ctx, figureDouble(f));
 }
 
 const char* const kInvalidNumber = "ORA-01722: invalid number";
@@ -352,7 +349,7 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             return;
         }
         NumFormat nf;
-        Dec d;
+        Figure f;
         if (!parseNumFormat(fmt, nf)) {
             if (const char* why = unheldNumberElements(fmt))
                 resultNotSupported(ctx, why);
@@ -364,11 +361,11 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             resultNotSupported(ctx, nf.unsupported);
             return;
         }
-        if (!decOf(x, d)) {
+        if (!figureOf(x, f)) {
             resultText(ctx, textOf(x, xbuf));
             return;
         }
-        formatNumber(d, nf, out);
+        formatNumber(f, nf, out);
         resultText(ctx, out);
         return;
     }
@@ -392,15 +389,15 @@ void fnToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         resultNotSupported(ctx, nf.unsupported);
         return;
     }
-    Dec d;
-    if (!parseDec(text, false, d)) {
+    Figure f;
+    if (!readNumber(text, false, f)) {
         resultError(ctx, kInvalidNumber);
         return;
     }
     if (isTextMinimumFormat(fmt))
-        appendDecText(out, d);
+        appendNumberText(out, f);
     else
-        formatNumber(d, nf, out);
+        formatNumber(f, nf, out);
     resultText(ctx, out);
 }
 

@@ -1054,8 +1054,8 @@ void fnGetJd(sqlite3_context* ctx, int, sqlite3_value** argv)
         break;
     }
     case SQLITE_TEXT: {
-        Dec d;
-        if (!decOf(argv[0], d) || !decToInt64(d, n)) {
+        Figure f;
+        if (!figureOf(argv[0], f) || !f.held() || !f.value.toInteger(&n)) {
             sqlite3_result_null(ctx);
             return;
         }

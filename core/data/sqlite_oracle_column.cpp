@@ -131,12 +131,13 @@ constexpr const char* kTooPrecise = "ORA-01438: value larger than specified prec
 // A number into NUMBER(p, s): rounded to the scale, refused past the precision (ORA-01438). An
 // integer key (the row's id) the server would take past the 64-bit integers is refused by name
 // (`name` the column), where SQLite would fail with words of its own.
-// A number the column cannot hold, refused naming it and the column (`name`): "the number <d>
+// A number the column cannot hold, refused naming it and the column (`name`): "the number <number>
 // in the <column> <name> (<why>)".
-void resultNotWritten(sqlite3_context* ctx, const Dec& d, const char* column, sqlite3_value* name, const char* why)
+void resultNotWritten(sqlite3_context* ctx, std::string_view number, const char* column, sqlite3_value* name,
+                      const char* why)
 {
     std::string what = "the number ";
-    appendDecText(what, d);
+    what += number;
     std::string buf;
     what += " in the ";
     what += column;
@@ -148,28 +149,48 @@ void resultNotWritten(sqlite3_context* ctx, const Dec& d, const char* column, sq
     resultNotSupported(ctx, what);
 }
 
-void resultNumber(sqlite3_context* ctx, Dec& d, const ColumnType& t, sqlite3_value* name)
+// A text's number with all the digits written, as the engine writes a number.
+void appendWrittenNumber(std::string& out, std::string_view text)
+{
+    ScannedNumber written;
+    if (!written.scan(text, ScannedNumber::Syntax::Server))
+        return;
+    std::string digits;
+    const int point = written.appendDigits(digits);
+    appendNumberText(out, written.negative(), digits, point);
+}
+
+// `text`: the text the number was read from (empty for a number), whose digits, all of them, name
+// a number the column refuses.
+void resultNumber(sqlite3_context* ctx, Figure f, std::string_view text, const ColumnType& t, sqlite3_value* name)
 {
     if (t.precision > 0) {
-        decRound(d, t.scale, false);
-        if (!d.digits.empty() && d.point > t.precision - t.scale) {
+        roundFigure(f, t.scale, Decimal::Rounding::HalfAwayFromZero);
+        std::string digits;
+        if (!f.value.isZero() && f.value.appendDigits(digits) + f.power > t.precision - t.scale) {
             resultError(ctx, kTooPrecise);
             return;
         }
     }
-    Decimal held;
+    const auto refuse = [&](const char* column, const char* why) {
+        std::string number;
+        if (t.precision == 0 && !text.empty())
+            appendWrittenNumber(number, text);
+        else
+            appendNumberText(number, f);
+        resultNotWritten(ctx, number, column, name, why);
+    };
     long long whole;
-    if (!decimalOfDec(d, held))   // the server's NUMBER holds up to 1E+125
-        resultNotWritten(ctx, d, "column", name, "a column of numbers holds 38 whole digits in the embedded engine");
-    else if (t.rowKey && !decToInt64(d, whole))
-        resultNotWritten(ctx, d, "key column", name, "an integer key holds whole numbers within 64 bits");
-    else if (double real; !held.toInteger(&whole) && !held.toExactDouble(&real))
+    if (!f.held())   // the server's NUMBER holds up to 1E+125
+        refuse("column", "a column of numbers holds 38 whole digits in the embedded engine");
+    else if (t.rowKey && !f.value.toInteger(&whole))
+        refuse("key column", "an integer key holds whole numbers within 64 bits");
+    else if (double real; !f.value.toInteger(&whole) && !f.value.toExactDouble(&real))
         // Kept as its text, it would compare and sort after every other number of the column.
-        resultNotWritten(ctx, d, "column", name,
-                         "a column of numbers keeps whole numbers within 64 bits and other figures of up to 15 "
+        refuse("column", "a column of numbers keeps whole numbers within 64 bits and other figures of up to 15 "
                          "significant digits in the embedded engine");
     else
-        resultDecimal(ctx, held, true);
+        resultDecimal(ctx, f.value, true);
 }
 
 constexpr long long kPow10[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL,
@@ -261,8 +282,8 @@ void writeValue(sqlite3_context* ctx, sqlite3_value** argv, const ColumnType& t,
         }
         if (resultRoundedDouble(ctx, v, t))
             return;
-        Dec d;
-        if (!(isNumberType(v) ? decOf(v, d) : parseDec(text, false, d))) {
+        Figure f;
+        if (!(isNumberType(v) ? figureOf(v, f) : readNumber(text, false, f))) {
             // A date (the engine holds one as its "yyyy-mm-dd hh24:mi:ss" text) is no number
             // by its type, as the server says.
             Civil c;
@@ -270,7 +291,7 @@ void writeValue(sqlite3_context* ctx, sqlite3_value** argv, const ColumnType& t,
             resultError(ctx, date ? "ORA-00932: inconsistent datatypes: expected NUMBER got DATE" : kInvalidNumber);
             return;
         }
-        resultNumber(ctx, d, t, argv[2]);
+        resultNumber(ctx, f, isNumberType(v) ? std::string_view() : text, t, argv[2]);
         return;
     }
     case ColumnType::Date: {

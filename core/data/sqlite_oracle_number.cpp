@@ -8,7 +8,7 @@
 // - how a number travels between SQLite's calls (resultDecimal): a whole number within 64 bits as
 //   an INTEGER, a decimal its nearest double gives back as that REAL, any other as an exact
 //   number (a BLOB of kExactTag and its text), read back by every engine function as it was.
-// - the decimal of a double (decFromDouble, Decimal::fromDouble): the shortest decimal that reads
+// - the decimal of a double (figureOfDouble, Decimal::fromDouble): the shortest decimal that reads
 //   back as that double; of a binary value, the double to its 16th significant digit
 //   (kBinaryDigits). A literal with a point or an exponent is read by the engine (_ora_num).
 // - binary value: a root that is no decimal a double gives back, exp, ln, a power with a fraction,
@@ -35,274 +35,122 @@
 
 namespace OracleSqlite::detail {
 
-namespace {
-
 // ---------------------------------------------------------------------------------------------
-// Exact decimals: value = (neg ? -1 : 1) * 0.<digits> * 10^point, digits without leading or
-// trailing zeros (empty for zero). Rounding works on these digits, so round(1.005, 2) is 1.01
-// as with Oracle's decimal numbers.
+// Figures: every number is read, rounded and written through the core's Decimal (round(1.005, 2)
+// is 1.01, as with the server's decimal numbers); one past a Decimal keeps its first 38
+// significant digits as a Decimal and their power of ten.
 
-void decNormalize(Dec& d)
+Figure figureOfDigits(const Decimal& digits, int power)
 {
-    size_t lead = 0;
-    while (lead < d.digits.size() && d.digits[lead] == '0')
-        ++lead;
-    if (lead) {
-        d.digits.erase(0, lead);
-        d.point -= int(lead);
+    Figure f;
+    if (!Decimal::fromDigits(digits, power, &f.value)) {
+        f.value = digits;
+        f.power = power;
     }
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    if (d.digits.empty()) {
-        d.point = 0;
-        d.neg = false;
-    }
+    return f;
 }
 
-} // namespace
-
-// The decimal a double stands for: the shortest decimal that gives the double back, or, given
-// `significant`, the double rounded to that many significant digits.
-bool decFromDouble(double v, Dec& d, int significant)
+bool figureOfDouble(double v, int significant, Figure& f)
 {
-    if (!std::isfinite(v))
-        return false;
-    d.neg = v < 0;
-    d.digits.clear();
-    d.point = 0;
-    if (v == 0) {
-        d.neg = false;
+    f.power = 0;
+    if (significant == 0 && Decimal::fromDouble(v, &f.value))
         return true;
-    }
-    char b[40];
-    const double a = std::fabs(v);
-    const char* end = significant > 0
-                          ? std::to_chars(b, b + sizeof b, a, std::chars_format::scientific, significant - 1).ptr
-                          : std::to_chars(b, b + sizeof b, a, std::chars_format::scientific).ptr;
-    // d[.ddd]e(+|-)xx
-    const char* p = b;
-    d.digits.push_back(*p++);
-    if (*p == '.')
-        for (++p; p < end && *p != 'e'; ++p)
-            d.digits.push_back(*p);
-    int exp = 0;
-    std::from_chars(p + 1 + (p[1] == '+'), end, exp);
-    d.point = exp + 1;
-    decNormalize(d);
+    Decimal digits;
+    int power = 0;
+    if (!Decimal::digitsOf(v, significant, &digits, &power))
+        return false;
+    f = figureOfDigits(digits, power);
     return true;
 }
 
-void decFromInt(long long v, Dec& d)
+bool readNumber(std::string_view text, bool groups, Figure& f, double* nearest)
 {
-    d.neg = v < 0;
-    unsigned long long u = d.neg ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    char b[24];
-    int n = 0;
-    do {
-        b[n++] = char('0' + u % 10);
-        u /= 10;
-    } while (u);
-    d.digits.assign(std::string::size_type(n), '0');
-    for (int i = 0; i < n; ++i)
-        d.digits[size_t(i)] = b[n - 1 - i];
-    d.point = n;
-    decNormalize(d);
-}
-
-// Oracle number text: blanks around, sign, digits with an optional point, optional exponent.
-// Commas are skipped when `commas` is set (a format was given).
-bool parseDec(std::string_view s, bool commas, Dec& d)
-{
-    size_t i = 0, n = s.size();
-    while (i < n && isBlank(s[i]))
-        ++i;
-    while (n > i && isBlank(s[n - 1]))
-        --n;
-    if (i == n)
+    ScannedNumber scanned;
+    if (!scanned.scan(text, groups ? ScannedNumber::Syntax::ServerGroups : ScannedNumber::Syntax::Server))
         return false;
-    d.neg = false;
-    d.digits.clear();
-    d.point = 0;
-    if (s[i] == '+' || s[i] == '-') {
-        d.neg = s[i] == '-';
-        ++i;
-    }
-    bool any = false, seenPoint = false;
-    int intDigits = 0;
-    for (; i < n; ++i) {
-        const char c = s[i];
-        if (isDigit(c)) {
-            d.digits.push_back(c);
-            if (!seenPoint)
-                ++intDigits;
-            any = true;
-        } else if (c == '.' && !seenPoint) {
-            seenPoint = true;
-        } else if (c == ',' && commas && !seenPoint) {
-            continue;
-        } else {
-            break;
-        }
-    }
-    if (!any)
-        return false;
-    long long exp = 0;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        bool eneg = false;
-        if (i < n && (s[i] == '+' || s[i] == '-')) {
-            eneg = s[i] == '-';
-            ++i;
-        }
-        if (i == n || !isDigit(s[i]))
-            return false;
-        for (; i < n && isDigit(s[i]); ++i)
-            if (exp < 100000)
-                exp = exp * 10 + (s[i] - '0');
-        if (eneg)
-            exp = -exp;
-    }
-    if (i != n)
-        return false;
-    d.point = intDigits + int(exp);
-    decNormalize(d);
+    Decimal digits;
+    int power = 0;
+    Decimal::digitsOf(scanned, &digits, &power);
+    f = figureOfDigits(digits, power);
+    if (nearest && !f.held())
+        *nearest = scanned.toDouble();
     return true;
 }
 
-namespace {
-
-bool decIsWhole(const Dec& d) { return int(d.digits.size()) <= d.point || d.digits.empty(); }
-
-} // namespace
-
-bool decToInt64(const Dec& d, long long& out)
+void roundFigure(Figure& f, int places, Decimal::Rounding rounding)
 {
-    if (d.digits.empty()) {
-        out = 0;
-        return true;
-    }
-    if (!decIsWhole(d) || d.point > 19)
-        return false;
-    unsigned long long v = 0;
-    const unsigned long long limit = d.neg ? 9223372036854775808ULL : 9223372036854775807ULL;
-    for (int i = 0; i < d.point; ++i) {
-        const unsigned digit = i < int(d.digits.size()) ? unsigned(d.digits[size_t(i)] - '0') : 0u;
-        if (v > (limit - digit) / 10)
-            return false;
-        v = v * 10 + digit;
-    }
-    out = d.neg ? static_cast<long long>(0ULL - v) : static_cast<long long>(v);
-    return true;
-}
-
-double decToDouble(const Dec& d)
-{
-    if (d.digits.empty())
-        return 0.0;
-    std::string t;
-    t.reserve(d.digits.size() + 12);
-    if (d.neg)
-        t.push_back('-');
-    t += "0.";
-    t += d.digits;
-    t.push_back('e');
-    t += std::to_string(d.point);
-    return std::strtod(t.c_str(), nullptr);
-}
-
-bool decimalOfDec(const Dec& d, Decimal& out)
-{
-    Dec r = d;
-    if (int(r.digits.size()) > kNumberDigits)
-        decRound(r, kNumberDigits - r.point, false);
-    if (r.digits.empty()) {
-        out = Decimal();
-        return true;
-    }
-    if (r.point > kNumberDigits || int(r.digits.size()) - r.point > Decimal::kMaxScale)
-        return false;
-    std::string text;
-    appendDecText(text, r);
-    return Decimal::fromLatin1(text, &out) == Decimal::Read::Number;
-}
-
-void decOfDecimal(const Decimal& v, Dec& d)
-{
-    std::string text;
-    if (v.isNegative())
-        text += '-';
-    v.appendMagnitude(text);
-    parseDec(text, false, d);
-}
-
-// Keeps `frac` digits after the point (negative: rounds to tens, hundreds, ...), half away from zero.
-void decRound(Dec& d, int frac, bool truncate)
-{
-    if (d.digits.empty())
-        return;
-    const long long keep = static_cast<long long>(d.point) + frac;
-    if (keep >= static_cast<long long>(d.digits.size()))
-        return;
-    if (keep < 0) {
-        d.digits.clear();
-        decNormalize(d);
-        return;
-    }
-    const bool up = !truncate && d.digits[size_t(keep)] >= '5';
-    d.digits.resize(size_t(keep));
-    if (up) {
-        long long i = keep - 1;
-        while (i >= 0 && d.digits[size_t(i)] == '9') {
-            d.digits[size_t(i)] = '0';
-            --i;
-        }
-        if (i >= 0) {
-            ++d.digits[size_t(i)];
-        } else {
-            d.digits.insert(d.digits.begin(), '1');
-            ++d.point;
+    if (f.power == 0) {
+        Decimal r = f.value;
+        if (r.roundTo(places, rounding)) {
+            f.value = r;
+            return;
         }
     }
-    decNormalize(d);
+    if (f.value.isZero())
+        return;
+    // As its digits below one, 0.<digits> times a power of ten, which no rounding takes past one.
+    std::string digits;
+    const int point = f.value.appendDigits(digits);
+    Decimal below = f.value;
+    below.movePoint(-point);
+    const long long at = static_cast<long long>(places) + f.power + point;
+    below.roundTo(int(std::clamp<long long>(at, -1000, 1000)), rounding);
+    f = figureOfDigits(below, f.power + point);
 }
 
-// Oracle's text of a number: no exponent, no trailing zeros, no zero before the point (.5).
-void appendDecText(std::string& out, const Dec& d)
+void resultRead(sqlite3_context* ctx, const Figure& f, double nearest, bool preferInteger)
 {
-    if (d.digits.empty()) {
+    if (f.held())
+        resultDecimal(ctx, f.value, preferInteger);
+    else
+        sqlite3_result_double(ctx, nearest);
+}
+
+double figureDouble(const Figure& f) { return f.held() ? f.value.toDouble() : Decimal::toDouble(f.value, f.power); }
+
+void appendNumberText(std::string& out, bool negative, std::string_view digits, int point)
+{
+    if (digits.empty()) {
         out.push_back('0');
         return;
     }
-    const int len = int(d.digits.size());
-    if (d.point > 64 || d.point < -64) {
+    const int len = int(digits.size());
+    if (point > 64 || point < -64) {
         // Out of any business range: scientific notation as Oracle does for very long numbers.
-        if (d.neg)
+        if (negative)
             out.push_back('-');
-        out.push_back(d.digits[0]);
+        out.push_back(digits[0]);
         if (len > 1) {
             out.push_back('.');
-            out.append(d.digits, 1);
+            out.append(digits, 1);
         }
         out += "E";
-        const int e = d.point - 1;
+        const int e = point - 1;
         out.push_back(e < 0 ? '-' : '+');
         out += std::to_string(e < 0 ? -e : e);
         return;
     }
-    if (d.neg)
+    if (negative)
         out.push_back('-');
-    if (d.point <= 0) {
+    if (point <= 0) {
         out.push_back('.');
-        out.append(size_t(-d.point), '0');
-        out += d.digits;
-    } else if (d.point >= len) {
-        out += d.digits;
-        out.append(size_t(d.point - len), '0');
+        out.append(size_t(-point), '0');
+        out += digits;
+    } else if (point >= len) {
+        out += digits;
+        out.append(size_t(point - len), '0');
     } else {
-        out.append(d.digits, 0, size_t(d.point));
+        out.append(digits, 0, size_t(point));
         out.push_back('.');
-        out.append(d.digits, size_t(d.point));
+        out.append(digits, size_t(point));
     }
+}
+
+void appendNumberText(std::string& out, const Figure& f)
+{
+    std::string digits;
+    const int point = f.value.appendDigits(digits) + f.power;
+    appendNumberText(out, f.value.isNegative(), digits, point);
 }
 
 void appendDoubleText(std::string& out, double v, int significant)
@@ -315,9 +163,9 @@ void appendDoubleText(std::string& out, double v, int significant)
         out += v < 0 ? "-Inf" : "Inf";
         return;
     }
-    Dec d;
-    decFromDouble(v, d, significant);
-    appendDecText(out, d);
+    Figure f;
+    figureOfDouble(v, significant, f);
+    appendNumberText(out, f);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -433,18 +281,19 @@ void appendSigned(std::string& body, const NumFormat& nf, bool neg, std::string&
 
 // 9.99EEEE: the value rounded to the model's significant digits, one before the point, and its
 // power of ten, of two digits or three past 99 ('  1.2E+02', ' 1.0E+123').
-void formatScientific(const Dec& value, const NumFormat& nf, std::string& out)
+void formatScientific(const Figure& value, const NumFormat& nf, std::string& out)
 {
-    Dec v = value;
     const size_t significant = 1 + nf.fracModel.size();
     std::string mantissa(significant, '0');
     int exponent = 0;
-    decNormalize(v);
-    const bool neg = v.neg && !v.digits.empty();
-    if (!v.digits.empty()) {
-        decRound(v, int(significant) - v.point, false);
-        exponent = v.point - 1;
-        mantissa.replace(0, std::min(significant, v.digits.size()), v.digits, 0, std::min(significant, v.digits.size()));
+    const bool neg = value.value.isNegative();
+    if (!value.value.isZero()) {
+        Figure v = value;
+        std::string digits;
+        roundFigure(v, int(significant) - (v.value.appendDigits(digits) + v.power), Decimal::Rounding::HalfAwayFromZero);
+        digits.clear();
+        exponent = v.value.appendDigits(digits) + v.power - 1;
+        mantissa.replace(0, std::min(significant, digits.size()), digits, 0, std::min(significant, digits.size()));
     }
     // The power of ten has three places; one of two digits stands right in them.
     std::string body(std::abs(exponent) < 100 ? 1 : 0, ' ');
@@ -459,7 +308,7 @@ void formatScientific(const Dec& value, const NumFormat& nf, std::string& out)
 
 } // namespace
 
-void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
+void formatNumber(const Figure& value, const NumFormat& nf, std::string& out)
 {
     if (nf.eeee) {
         formatScientific(value, nf, out);
@@ -470,16 +319,18 @@ void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
         NumFormat whole = nf;
         whole.intModel += nf.vModel;
         whole.vModel.clear();
-        Dec shifted = value;
-        if (!shifted.digits.empty())
-            shifted.point += int(nf.vModel.size());
+        Figure shifted = value;
+        if (!shifted.value.isZero())
+            shifted.power += int(nf.vModel.size());
         formatNumber(shifted, whole, out);
         return;
     }
-    Dec v = value;
-    decRound(v, int(nf.fracModel.size()), false);
-    const bool zero = v.digits.empty();
-    const bool neg = v.neg && !zero;
+    Figure v = value;
+    roundFigure(v, int(nf.fracModel.size()), Decimal::Rounding::HalfAwayFromZero);
+    std::string digits;
+    const int point = v.value.appendDigits(digits) + v.power;
+    const bool zero = digits.empty();
+    const bool neg = v.value.isNegative() && !zero;
     const size_t signWidth = nf.pr ? 2 : 1;
     const size_t width = nf.intModel.size() + (nf.point ? 1 : 0) + nf.fracModel.size() + (nf.dollar ? 1 : 0) + signWidth;
 
@@ -489,10 +340,10 @@ void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
         return;
     }
     std::string intDigits;
-    if (v.point > 0) {
-        intDigits.assign(v.digits, 0, std::min(v.digits.size(), size_t(v.point)));
-        if (int(intDigits.size()) < v.point)
-            intDigits.append(size_t(v.point) - intDigits.size(), '0');
+    if (point > 0) {
+        intDigits.assign(digits, 0, std::min(digits.size(), size_t(point)));
+        if (int(intDigits.size()) < point)
+            intDigits.append(size_t(point) - intDigits.size(), '0');
     }
     size_t nInt = 0, firstZero = std::string::npos;
     for (char c : nf.intModel) {
@@ -535,8 +386,8 @@ void formatNumber(const Dec& value, const NumFormat& nf, std::string& out)
         body.push_back('.');
         std::string frac;
         for (size_t k = 0; k < nf.fracModel.size(); ++k) {
-            const long long idx = static_cast<long long>(v.point) + static_cast<long long>(k);
-            frac.push_back(idx >= 0 && idx < static_cast<long long>(v.digits.size()) ? v.digits[size_t(idx)] : '0');
+            const long long idx = static_cast<long long>(point) + static_cast<long long>(k);
+            frac.push_back(idx >= 0 && idx < static_cast<long long>(digits.size()) ? digits[size_t(idx)] : '0');
         }
         if (nf.fm) {
             size_t keep = frac.size();
@@ -606,19 +457,17 @@ bool numOf(sqlite3_value* v, Num& n)
     }
     case SQLITE_TEXT: {
         // A text is read as the decimal written, to 38 significant digits.
-        Dec d;
-        if (!decOf(v, d))
+        std::string buf;
+        Figure f;
+        if (!readNumber(textOf(v, buf), false, f, &n.d))
             return false;
-        n.isInt = decToInt64(d, n.i);
-        if (n.isInt)
+        if (!f.held())
             return true;
-        Decimal x;
-        if (!decimalOfDec(d, x)) {
-            n.d = decToDouble(d);
-        } else if (!x.toExactDouble(&n.d)) {
+        n.isInt = f.value.toInteger(&n.i);
+        if (!n.isInt && !f.value.toExactDouble(&n.d)) {
             n.isDec = true;
-            n.dec = x;
-            n.d = x.toDouble();
+            n.dec = f.value;
+            n.d = f.value.toDouble();
         }
         return true;
     }
@@ -703,6 +552,13 @@ bool fitsNumberModel(std::string_view text, std::string_view model)
     }
     return whole <= before && decimals <= after;
 }
+
+bool isWhole(const Figure& f)
+{
+    std::string digits;
+    const int point = f.value.appendDigits(digits) + f.power;
+    return int(digits.size()) <= point;
+}
 } // namespace
 
 void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -722,13 +578,14 @@ void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_null(ctx);
         return;
     }
-    Dec d;
+    Figure f;
+    double nearest = 0;
     std::string modelBuf;
-    if (!parseDec(text, argc > 1, d) || (argc > 1 && !fitsNumberModel(text, textOf(argv[1], modelBuf)))) {
+    if (!readNumber(text, argc > 1, f, &nearest) || (argc > 1 && !fitsNumberModel(text, textOf(argv[1], modelBuf)))) {
         resultError(ctx, kInvalidNumber);
         return;
     }
-    resultDec(ctx, d, true);
+    resultRead(ctx, f, nearest, true);
 }
 
 // _ora_num('<literal>'): a number literal with a point or an exponent, or a whole one past 18
@@ -736,12 +593,13 @@ void fnToNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void fnNumberLiteral(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     std::string buf;
-    Dec d;
-    if (!parseDec(textOf(argv[0], buf), false, d)) {
+    Figure f;
+    double nearest = 0;
+    if (!readNumber(textOf(argv[0], buf), false, f, &nearest)) {
         resultError(ctx, kInvalidNumber);
         return;
     }
-    resultDec(ctx, d, false);
+    resultRead(ctx, f, nearest, false);
 }
 
 // round and trunc of numbers; text holding a date goes to trunc's date branch first.
@@ -764,28 +622,27 @@ void roundNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool trun
         sqlite3_result_value(ctx, x);
         return;
     }
-    Dec d;
-    if (!decOf(x, d)) {
+    Figure f;
+    if (!figureOf(x, f)) {
         if (type == SQLITE_FLOAT) // infinity or NaN
             sqlite3_result_value(ctx, x);
         else
             resultError(ctx, kInvalidNumber);
         return;
     }
-    const bool wholeInput = type == SQLITE_INTEGER || ((type == SQLITE_TEXT || type == SQLITE_BLOB) && decIsWhole(d));
+    const bool wholeInput = type == SQLITE_INTEGER || ((type == SQLITE_TEXT || type == SQLITE_BLOB) && isWhole(f));
     digits = std::clamp<long long>(digits, -400, 400);
-    decRound(d, int(digits), truncate);
+    roundFigure(f, int(digits), truncate ? Decimal::Rounding::TowardZero : Decimal::Rounding::HalfAwayFromZero);
     if (type == SQLITE_FLOAT && sqlite3_value_subtype(x) == kBinarySubtype) {
         // Rounded past the digits a double gives back, a binary value stays one (its 16 digits).
-        Decimal v;
         double exact;
-        if (!decimalOfDec(d, v) || !v.toExactDouble(&exact)) {
-            sqlite3_result_double(ctx, decToDouble(d));
+        if (!f.held() || !f.value.toExactDouble(&exact)) {
+            sqlite3_result_double(ctx, figureDouble(f));
             sqlite3_result_subtype(ctx, kBinarySubtype);
             return;
         }
     }
-    resultDec(ctx, d, digits <= 0 || wholeInput);
+    resultFigure(ctx, f, digits <= 0 || wholeInput);
 }
 
 // sign(x): -1, 0 or 1 as an integer; a text is read as a number as the server converts it.
@@ -811,13 +668,12 @@ void fnSign(sqlite3_context* ctx, int, sqlite3_value** argv)
         sqlite3_result_int64(ctx, v > 0 ? 1 : v < 0 ? -1 : 0);
         return;
     }
-    Dec d;
-    if (!decOf(x, d)) {
+    Figure f;
+    if (!figureOf(x, f)) {
         resultError(ctx, kInvalidNumber);
         return;
     }
-    decNormalize(d);
-    sqlite3_result_int64(ctx, d.digits.empty() ? 0 : d.neg ? -1 : 1);
+    sqlite3_result_int64(ctx, f.value.isZero() ? 0 : f.value.isNegative() ? -1 : 1);
 }
 
 // A number operand as Oracle converts it: numbers as they are, text that holds a number.
@@ -884,8 +740,11 @@ bool decimalOf(const Num& n, Decimal& out)
         return true;
     }
     if (n.binary) {
-        Dec d;
-        return decFromDouble(n.d, d, kBinaryDigits) && decimalOfDec(d, out);
+        Figure f;
+        if (!figureOfDouble(n.d, kBinaryDigits, f) || !f.held())
+            return false;
+        out = f.value;
+        return true;
     }
     return Decimal::fromDouble(n.d, &out);
 }

@@ -264,31 +264,19 @@ void resultOfKey(sqlite3_context* ctx, const unsigned char* b, int n)
         return;
     }
     const int exponent = int(e) - 0x8000;
-    std::string digits;
+    // Its digits read as the engine reads a number's text: within a Decimal, as the engine hands a
+    // number on; past it (a REAL of more than 38 whole digits, or below 10^-80) the double.
+    std::string text = negative ? "-." : ".";
     for (int k = 3; k < n && byte(k) != 0; ++k)
-        digits += char(byte(k));
-    // Within the figures a Decimal holds: its plain text; past them (a REAL of more than 38
-    // whole digits, or below 10^-80) the double.
-    if (exponent < Decimal::kDigits && exponent - int(digits.size()) + 1 >= -Decimal::kMaxScale) {
-        std::string text = negative ? "-" : "";
-        if (exponent >= 0) {
-            for (int k = 0; k <= exponent; ++k)
-                text += k < int(digits.size()) ? digits[size_t(k)] : '0';
-            if (int(digits.size()) > exponent + 1)
-                text += '.' + digits.substr(size_t(exponent + 1));
-        } else {
-            text += "0.";
-            text.append(size_t(-exponent - 1), '0');
-            text += digits;
-        }
-        Decimal d;
-        if (Decimal::fromLatin1(text, &d) == Decimal::Read::Number) {
-            resultDecimal(ctx, d, true);
-            return;
-        }
-    }
-    std::string sci = (negative ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent);
-    sqlite3_result_double(ctx, std::strtod(sci.c_str(), nullptr));
+        text += char(byte(k));
+    text += 'e';
+    text += std::to_string(exponent + 1);
+    Figure f;
+    double nearest = 0;
+    if (readNumber(text, false, f, &nearest))
+        resultRead(ctx, f, nearest, true);
+    else
+        sqlite3_result_null(ctx);
 }
 
 // The INTEGER or REAL nearest to the exact number `d` on one side (up: the least above it, else

@@ -55,12 +55,6 @@ const char* sessionDate(std::string_view text, Civil& c);
 // ---------------------------------------------------------------------------------------------
 // Exact decimals, number formats and arithmetic (sqlite_oracle_number.cpp)
 
-struct Dec {
-    bool neg = false;
-    std::string digits;
-    int point = 0;
-};
-
 // The engine's numbers are the server's NUMBER: 38 significant digits (the core's Decimal) in
 // every operation. Between SQLite's calls a number travels as SQLite holds it where that is
 // exact: a whole number within 64 bits as an INTEGER, a decimal that its nearest double gives
@@ -68,13 +62,35 @@ struct Dec {
 // exact number, a BLOB of kExactTag and the number's plain text ("6172839450617283.5"), which
 // every engine function reads back as the decimal it is and a column of numbers stores as it is.
 constexpr char kExactTag = kExactNumberTag;
-constexpr int kNumberDigits = Decimal::kDigits;
 // The text of an exact number (a BLOB of kExactTag) without the tag; false for any other value.
 bool exactNumberText(sqlite3_value* v, std::string_view& text);
-// A Dec of at most 38 significant digits (rounded to them, halves away from zero) as a Decimal;
-// false when its whole part is past 38 digits or it has more than 80 decimals.
-bool decimalOfDec(const Dec& d, Decimal& out);
-void decOfDecimal(const Decimal& v, Dec& d);
+
+// A number as the engine reads, rounds, writes and formats it: `value` times ten to `power`. A
+// number a Decimal holds (at most 38 whole digits and 80 decimals) is that Decimal, of power 0;
+// one past it (a double beyond 38 whole digits or below 10^-80, or a text of such a number) is
+// a Decimal of its first 38 significant digits times a power of ten other than 0.
+struct Figure {
+    Decimal value;
+    int power = 0;
+    bool held() const { return power == 0; }
+};
+// digits * 10^power as a Figure: the Decimal where one holds it.
+Figure figureOfDigits(const Decimal& digits, int power);
+// A double's figure: its shortest digits, or those of a binary value (`significant`
+// kBinaryDigits); false for infinities and NaN.
+bool figureOfDouble(double v, int significant, Figure& f);
+// A text read as the server reads a number in its SQL (the core's number grammar with an
+// exponent, group separators anywhere before the point where `groups`), to 38 significant
+// digits; false for a text that is no number. `nearest`, when given, is set for a number past a
+// Decimal: the double nearest to all the digits written, the engine's answer for such a number.
+bool readNumber(std::string_view text, bool groups, Figure& f, double* nearest = nullptr);
+// A number read from a text (readNumber, `nearest` given) as the engine hands it on: one past a
+// Decimal as the double nearest to all the digits written.
+void resultRead(sqlite3_context* ctx, const Figure& f, double nearest, bool preferInteger);
+// The figure rounded to `places` decimals (negative: to tens, hundreds, ...).
+void roundFigure(Figure& f, int places, Decimal::Rounding rounding);
+// The double nearest to a figure.
+double figureDouble(const Figure& f);
 
 struct NumFormat {
     bool fm = false, leadS = false, trailS = false, mi = false, pr = false, dollar = false, blankZero = false;
@@ -106,16 +122,14 @@ struct Num {
 // answer of 38 digits.
 constexpr int kBinaryDigits = 16;
 
-bool decFromDouble(double v, Dec& d, int significant = 0);
-void decFromInt(long long v, Dec& d);
-bool parseDec(std::string_view s, bool commas, Dec& d);
-bool decToInt64(const Dec& d, long long& out);
-double decToDouble(const Dec& d);
-void decRound(Dec& d, int frac, bool truncate);
-void appendDecText(std::string& out, const Dec& d);
+// A number's text as the server writes it: no exponent, no zeros after the last digit, none
+// before the point (.5); past 64 digits from the point, "1.5E+70". The number is 0.<digits> *
+// 10^point, its digits without zeros before or after them (none for zero).
+void appendNumberText(std::string& out, bool negative, std::string_view digits, int point);
+void appendNumberText(std::string& out, const Figure& f);
 void appendDoubleText(std::string& out, double v, int significant = 0);
 bool parseNumFormat(std::string_view f, NumFormat& nf);
-void formatNumber(const Dec& value, const NumFormat& nf, std::string& out);
+void formatNumber(const Figure& value, const NumFormat& nf, std::string& out);
 const char* unheldNumberElements(std::string_view f);
 bool isTextMinimumFormat(std::string_view f);
 bool numOf(sqlite3_value* v, Num& n);
@@ -252,12 +266,15 @@ inline bool isNumberType(sqlite3_value* v)
 
 bool oraNull(sqlite3_value* v);
 std::string_view textOf(sqlite3_value* v, std::string& buf);
-bool decOf(sqlite3_value* v, Dec& d);
+// A number argument's figure: a number as it is, a text that holds one; false otherwise.
+bool figureOf(sqlite3_value* v, Figure& f);
 bool intOf(sqlite3_value* v, long long& out);
 bool dateOf(sqlite3_value* v, Civil& c);
 void resultText(sqlite3_context* ctx, std::string_view s);
 void resultNotSupported(sqlite3_context* ctx, std::string_view what);
-void resultDec(sqlite3_context* ctx, const Dec& d, bool preferInteger);
+// A figure as the engine hands a number on (resultDecimal); one past a Decimal as its nearest
+// double.
+void resultFigure(sqlite3_context* ctx, const Figure& f, bool preferInteger);
 extern const char* const kInvalidNumber;
 extern const char* const kLiteralMismatch;
 extern const char* const kBadDateFormat;

@@ -480,6 +480,11 @@ private slots:
         QTest::newRow("to tens up") << "12345678901234561" << -1 << int(R::Ceiling) << "12345678901234570";
         QTest::newRow("fewer places already") << "12.5" << 3 << int(R::HalfEven) << "12.5";
         QTest::newRow("far past the digits") << "0.0000000000000000000000000000000000000000004" << 0 << int(R::Ceiling) << "1";
+        // All 38 digits dropped: their remainder is past half of 10^38 without passing 2^127 on the way.
+        QTest::newRow("38 digits dropped, up") << "9999999999999999999999999999.9999999999" << -28 << int(R::HalfAwayFromZero)
+                                              << "10000000000000000000000000000";
+        QTest::newRow("38 digits dropped, half even") << "-9000000000000000000000000000000000000.1" << -37 << int(R::HalfEven)
+                                                     << "-10000000000000000000000000000000000000";
     }
     void decimalRounding()
     {
@@ -491,6 +496,109 @@ private slots:
         QCOMPARE(int(Decimal::fromText(value, &d)), int(Decimal::Read::Number));
         QVERIFY(d.roundTo(places, Decimal::Rounding(rounding)));
         QCOMPARE(d.text(), rounded);
+    }
+
+    // A number as the server's SQL writes it (an exponent, ASCII's blanks, group separators
+    // only where a number format has them), read to 38 significant digits and their power of
+    // ten, and held as a Decimal where one holds it (at most 38 whole digits and 80 decimals).
+    void serverNumberTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("groups");
+        QTest::addColumn<QString>("digits");   // empty: no number
+        QTest::addColumn<int>("power");
+        QTest::addColumn<QString>("held");     // empty: past a Decimal
+        QTest::addColumn<double>("nearest");   // the double nearest to all the digits written
+        const QString nines38(38, QLatin1Char('9'));
+        QTest::newRow("an exponent") << "1.5E+3" << false << "15" << 2 << "1500" << 1500.0;
+        QTest::newRow("blanks, a sign and zeros") << " -0.00120e1 " << false << "-12" << -3 << "-0.012" << -0.012;
+        QTest::newRow("a point before the exponent") << "7.e2" << false << "7" << 2 << "700" << 700.0;
+        QTest::newRow("a fraction alone") << "+.5e-3" << false << "5" << -4 << "0.0005" << 0.0005;
+        QTest::newRow("form feed and vertical tab around") << "\f12\v" << false << "12" << 0 << "12" << 12.0;
+        QTest::newRow("zero") << "-0.000" << false << "0" << 0 << "0" << 0.0;
+        QTest::newRow("groups without a model") << "1,234" << false << "" << 0 << "" << 0.0;
+        QTest::newRow("groups of a model") << "1,234,5.5" << true << "123455" << -1 << "12345.5" << 12345.5;
+        QTest::newRow("a group after the point") << "1.2,3" << true << "" << 0 << "" << 0.0;
+        QTest::newRow("an exponent without digits") << "1e+" << false << "" << 0 << "" << 0.0;
+        QTest::newRow("an exponent alone") << "e5" << false << "" << 0 << "" << 0.0;
+        QTest::newRow("a blank before the exponent") << "1 e5" << false << "" << 0 << "" << 0.0;
+        QTest::newRow("a no-break space") << QString::fromUtf8("12\u00a0") << false << "" << 0 << "" << 0.0;
+        QTest::newRow("42 digits") << "123456789012345678901234567890123456789012" << false
+                                   << "12345678901234567890123456789012345679" << 4 << "" << 1.2345678901234568e41;
+        QTest::newRow("38 nines and a half") << nines38 + ".5" << false << "1" << 38 << "" << 1e38;
+        QTest::newRow("43 decimals") << "0.1234567890123456789012345678901234567890123" << false
+                                     << "12345678901234567890123456789012345679" << -38
+                                     << "0.12345678901234567890123456789012345679" << 0.12345678901234568;
+        QTest::newRow("80 decimals") << "-1e-80" << false << "-1" << -80 << "-0." + QString(79, QLatin1Char('0')) + "1" << -1e-80;
+        QTest::newRow("81 decimals") << "1.5e-80" << false << "15" << -81 << "" << 1.5e-80;
+        QTest::newRow("past the doubles") << "-1e400" << false << "-1" << 400 << "" << -std::numeric_limits<double>::infinity();
+    }
+    void serverNumberTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, groups);
+        QFETCH(QString, digits);
+        QFETCH(int, power);
+        QFETCH(QString, held);
+        QFETCH(double, nearest);
+        const auto syntax = groups ? ScannedNumber::Syntax::ServerGroups : ScannedNumber::Syntax::Server;
+        ScannedNumber wide, bytes;
+        const QByteArray utf8 = text.toUtf8();
+        QCOMPARE(wide.scan(text, syntax), !digits.isEmpty());
+        QCOMPARE(bytes.scan(std::string_view(utf8.constData(), size_t(utf8.size())), syntax), !digits.isEmpty());
+        if (digits.isEmpty())
+            return;
+        Decimal read;
+        int readPower = 0;
+        Decimal::digitsOf(wide, &read, &readPower);
+        QCOMPARE(read.text(), digits);
+        QCOMPARE(readPower, power);
+        Decimal fromBytes;
+        Decimal::digitsOf(bytes, &fromBytes, &readPower);
+        QCOMPARE(fromBytes.text(), digits);
+        Decimal value;
+        QCOMPARE(Decimal::fromDigits(read, power, &value), !held.isEmpty());
+        if (!held.isEmpty())
+            QCOMPARE(value.text(), held);
+        QCOMPARE(wide.toDouble(), nearest);
+    }
+
+    // A double's significant digits, the shortest that read back as it or its binary value to a
+    // number of digits, and the double nearest to them again.
+    void doubleDigits_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("significant");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("power");
+        QTest::addColumn<int>("point");   // of appendDigits
+        QTest::newRow("past 38 whole digits") << 1.5e70 << 0 << "15" << 69 << 71;
+        QTest::newRow("a tenth") << 0.1 << 0 << "1" << -1 << 0;
+        QTest::newRow("a tenth to 16 digits") << 0.1 << 16 << "1" << -1 << 0;
+        QTest::newRow("a sum's binary digits") << 0.1 + 0.2 << 0 << "30000000000000004" << -17 << 0;
+        QTest::newRow("the sum to 16 digits") << 0.1 + 0.2 << 16 << "3" << -1 << 0;
+        QTest::newRow("two thirds to 16 digits") << 2.0 / 3.0 << 16 << "6666666666666666" << -16 << 0;
+        QTest::newRow("a negative past 80 decimals") << -1e-100 << 0 << "-1" << -100 << -99;
+        QTest::newRow("zero") << 0.0 << 0 << "0" << 0 << 0;
+    }
+    void doubleDigits()
+    {
+        QFETCH(double, value);
+        QFETCH(int, significant);
+        QFETCH(QString, digits);
+        QFETCH(int, power);
+        QFETCH(int, point);
+        Decimal d;
+        int p = 0;
+        QVERIFY(Decimal::digitsOf(value, significant, &d, &p));
+        QCOMPARE(d.text(), digits);
+        QCOMPARE(p, power);
+        if (significant == 0)
+            QCOMPARE(Decimal::toDouble(d, p), value);
+        std::string written;
+        QCOMPARE(d.appendDigits(written) + p, point);
+        QCOMPARE(QString::fromStdString(written), digits == u"0" ? QString() : QString(digits).remove(u'-'));
+        QVERIFY(!Decimal::digitsOf(std::numeric_limits<double>::infinity(), 0, &d, &p));
     }
 
     // A total added figure by figure shows its exact sum, or "####" once a figure or the sum is

@@ -1128,6 +1128,12 @@ private slots:
             "update proddta.f0101 set aban81 = '123456789012345678901234567890123456789012' where aban8 = 1234", {},
             "fails: not supported by the embedded engine: the number 123456789012345678901234567890123456789012 in the column",
             aban81, "<null>");
+        // A figure of many decimals that a double gives back is kept as that double, typed as a
+        // text as well as written as a number.
+        row("a text of seventy decimals into NUMBER", "update proddta.f0101 set aban81 = '-1.5e-70' where aban8 = 1234", {}, "",
+            "select to_char(aban81) from proddta.f0101 where aban8 = 1234", "-1.5E-70");
+        row("seventy decimals into NUMBER", "update proddta.f0101 set aban81 = -1.5e-70 where aban8 = 1234", {}, "",
+            "select to_char(aban81) from proddta.f0101 where aban8 = 1234", "-1.5E-70");
         // NULL where the column is NOT NULL.
         row("NULL over NOT NULL", "update proddta.f0101 set absic = null where aban8 = 1234", {},
             "fails: ORA-01407: cannot update (\"PRODDTA\".\"F0101\".\"ABSIC\") to NULL", absic, "[          ]");
@@ -1634,6 +1640,11 @@ private slots:
             "1000000000000000.25");
         row("whole power past 64 bits", "select power(2, 64) from dual", "18446744073709551616");
         row("sum of far-apart figures", "select to_char(1e30 + 0.0000000001) from dual", "1000000000000000000000000000000");
+        row("38 nines after the point rounded", "select round(.99999999999999999999999999999999999999) || '/' || "
+            "round(-.99999999999999999999999999999999999999, 37) || '/' || to_char(.99999999999999999999999999999999999999, '0.9') "
+            "from dual", "1/-1/ 1.0");
+        row("38 nines rounded past every digit", "select to_char(round(99999999999999999999999999999999999999, -38)) from dual",
+            "100000000000000000000000000000000000000");
         // The cases users met.
         row("a quotient that ends past a double's digits", "select to_char(12345678901234567 / 2) from dual",
             "6172839450617283.5");
@@ -1900,6 +1911,12 @@ private slots:
         // The server: 515377520732011331036461129765621272702107522001 to its 40 digits.
         row("whole power past 38 digits", "select to_char(power(3, 100)) from dual",
             "515377520732011300000000000000000000000000000000");
+        // A text of more than 38 significant digits is read to 38 wherever a number is needed, as
+        // an operand, by round and trunc and to_char alike (the server reads it to 40).
+        row("a text past 38 digits", "select trunc('1.99999999999999999999999999999999999999999') || '/' || "
+            "to_char('0.1234567890123456789012345678901234567890123', 'TM') || '/' || "
+            "('0.1234567890123456789012345678901234567890123' + 0) from dual",
+            "2/.12345678901234567890123456789012345679/.12345678901234567890123456789012345679");
     }
 
     void answersThatDifferFromTheServer() { checkAnswer(); }
