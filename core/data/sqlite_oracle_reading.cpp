@@ -1356,7 +1356,7 @@ private:
         if (args < sig->minArgs || (sig->maxArgs >= 0 && args > sig->maxArgs)) {
             static const QSet<QString> sqliteForms{QStringLiteral("trim"), QStringLiteral("min"), QStringLiteral("max")};
             if (sqliteForms.contains(name))
-                unsupported(QStringLiteral("%1 with %2 arguments").arg(name).arg(args));
+                unsupported(QStringLiteral("%1 with %2 arguments").arg(name, QString::number(args)));
             refuse(909, QStringLiteral("ORA-00909: invalid number of arguments: ") + name);
         }
         if (peekWord(0, "keep"))

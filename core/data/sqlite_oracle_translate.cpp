@@ -557,6 +557,8 @@ private:
     QString nextval(const Node& n)
     {
         const QString sequence = sequenceOf(n);
+        // The name as a text literal: a quoted name may hold quotes of its own.
+        const QString quoted = QLatin1Char('\'') + QString(sequence).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
         // Every nextval of one sequence in a row of a statement gives the same number: the uses
         // after the first share the draw of the row (statement id, place of the use).
         if (m_sequenceUses.value(sequence.toLower()) > 1) {
@@ -564,12 +566,10 @@ private:
                 static std::atomic<qint64> statements{0};
                 m_statementId = ++statements;
             }
-            return QStringLiteral("_ora_nextval('%1', %2, %3)")
-                .arg(sequence)
-                .arg(m_statementId)
-                .arg(++m_sequenceSeen[sequence.toLower()]);
+            return QStringLiteral("_ora_nextval(%1, %2, %3)")
+                .arg(quoted, QString::number(m_statementId), QString::number(++m_sequenceSeen[sequence.toLower()]));
         }
-        return QStringLiteral("_ora_nextval('%1')").arg(sequence);
+        return QStringLiteral("_ora_nextval(%1)").arg(quoted);
     }
 
     QString call(int i)

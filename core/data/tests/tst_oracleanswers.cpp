@@ -738,6 +738,12 @@ private slots:
 
         // Every nextval of a sequence in one row gives the same number.
         row("two nextval in a row", "select tesmar.qz0911_seq.nextval - tesmar.qz0911_seq.nextval from dual", "0");
+        // A quoted sequence name is a name, whatever it holds.
+        row("sequence name with a quote", "select tesmar.\"q', 1, 1) + (select count(*) from sqlite_master) + "
+                                          "_ora_nextval('q\".nextval from dual",
+            "fails: ORA-02289: sequence does not exist: TESMAR.\"Q', 1, 1) + (SELECT COUNT(*) FROM SQLITE_MASTER) + _ORA_NEXTVAL('Q\"");
+        row("sequence name with a place mark", "select tesmar.\"q%2z\".nextval - tesmar.\"q%2z\".nextval from dual",
+            "fails: ORA-02289: sequence does not exist: TESMAR.\"Q%2Z\"");
 
         // lpad and rpad count a Hangul syllable as two places.
         row("rpad Hangul", "select rpad('가', 4, '*') from dual", "가**");
