@@ -16,7 +16,7 @@
 #include "appsettings.h"
 #include "database.h"
 #include "datafolder.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -12,7 +12,7 @@
 #include "page_customerreport.h"
 #include "recordset.h"
 #include "routines.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -6,7 +6,7 @@
 #include "flexgrid.h"
 #include "loginstate.h"
 #include "page_import.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -10,7 +10,7 @@
 // its value; SQLite's own query divides in doubles.
 #include "benchmain.h"
 #include "demo.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <sqlite3.h>
 

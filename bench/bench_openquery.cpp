@@ -9,7 +9,7 @@
 // connection (insert_ratio).
 #include "benchmain.h"
 #include "connections.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <sqlite3.h>
 

@@ -10,7 +10,7 @@
 #include "flexgrid.h"
 #include "frmact1.h"
 #include "page_generalledger.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "treasuryrules.h"
 
 #include <QDateEdit>

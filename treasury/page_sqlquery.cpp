@@ -6,7 +6,7 @@
 #include "messages.h"
 #include "numberformat.h"
 #include "readonlyquery.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "recordset.h"
 #include "routines.h"
 #include "twips.h"

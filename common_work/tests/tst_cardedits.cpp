@@ -6,7 +6,7 @@
 #include "page_cards.h"
 #include "routines.h"
 #include "screenshot.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "textfit.h"
 

@@ -7,7 +7,7 @@
 #include "page_meals.h"
 #include "page_outings.h"
 #include "page_visits.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QApplication>

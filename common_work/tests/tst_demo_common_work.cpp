@@ -9,7 +9,7 @@
 #include "demodatabase.h"
 #include "page_cards.h"
 #include "recordset.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QApplication>

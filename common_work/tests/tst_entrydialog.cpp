@@ -6,7 +6,7 @@
 #include "page_consumables.h"
 #include "page_outings.h"
 #include "page_visits.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "commonworktest.h"
 #include "farmrules.h"
 #include "page_farm.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "commonworktest.h"
 #include "gridmouse.h"
 #include "page_outings.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "textfit.h"
 #include "twips.h"

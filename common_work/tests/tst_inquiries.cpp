@@ -9,7 +9,7 @@
 #include "page_visits.h"
 #include "report.h"
 #include "reportdef.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "twips.h"
 

@@ -5,7 +5,7 @@
 #include "commonworkrules.h"
 #include "frmcomm11.h"
 #include "ownwrite.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QApplication>

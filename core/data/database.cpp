@@ -2,8 +2,7 @@
 
 #include "appsettings.h"
 #include "datafolder.h"
-#include "dbfunctions.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "dberror.h"
 #include "recordset.h"
 #include "sqlbuilder.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,9 +1,8 @@
 #include "datafolder.h"
 
 #include "appsettings.h"
-#include "dbfunctions.h"
+#include "engine.h"
 #include "schema.h"
-#include "sqlite_oracle.h"
 #include "textwidth.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "recordset.h"
 
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <QStringDecoder>
 

@@ -1,8 +1,7 @@
 #include "schema.h"
 
 #include "datafolder.h"
-#include "dbfunctions.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <QFile>
 #include <QFileInfo>

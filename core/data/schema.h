@@ -3,7 +3,7 @@
 // the program as resources): the ERP and MIS databases get a main file and one file per schema
 // (proddta, prodctl, tesmar, vodi); the plant database is one file.
 #include "database.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 struct sqlite3;
 

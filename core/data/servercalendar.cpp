@@ -2,7 +2,7 @@
 
 #include "connections.h"
 #include "recordset.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 ServerCalendar ServerCalendar::Read()
 {

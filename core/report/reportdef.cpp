@@ -1,5 +1,5 @@
 #include "reportdef.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include "figurefit.h"
 #include "numberformat.h"

@@ -1,7 +1,7 @@
 #include "routines.h"
 
 #include "messages.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,12 +2,11 @@
 // invoice helpers, sequences, the session tables with their kill, and all_tab_columns.
 #include "appsettings.h"
 #include "connections.h"
-#include "dbfunctions.h"
+#include "engine.h"
 #include "demodatabase.h"
 #include "demo_keys.h"
 #include "flexgrid.h"
 #include "menurights.h"
-#include "sqlite_oracle.h"
 #include "testdatabase.h"
 #include "testmain.h"
 

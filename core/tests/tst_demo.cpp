@@ -10,7 +10,7 @@
 #include "loginstate.h"
 #include "menurights.h"
 #include "routines.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 #include "testmain.h"
 

@@ -4,7 +4,7 @@
 #include "frm0login.h"
 #include "loginstate.h"
 #include "passwordhash.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "startup.h"
 #include "fillingdisk.h"
 #include "otherprogram.h"

@@ -6,7 +6,7 @@
 #include "loginstate.h"
 #include "menurights.h"
 #include "screenshot.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 #include "testmain.h"
 #include "windowregistry.h"

@@ -5,7 +5,7 @@
 #include "loginstate.h"
 #include "report.h"
 #include "reportdef.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 #include "testmain.h"
 

@@ -4,7 +4,7 @@
 #include "frm2schedule.h"
 #include "loginstate.h"
 #include "schedulerules.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 #include "testmain.h"
 

@@ -1,6 +1,6 @@
 // The statements of the login, main and browser windows on a small database: the rows each gives
 // and the rows its conditions leave out, and the rows each write changes.
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 #include "testmain.h"
 #include "windowrules.h"

@@ -2,11 +2,10 @@
 
 #include "appsettings.h"
 #include "datafolder.h"
-#include "dbfunctions.h"
+#include "engine.h"
 #include "errorlog.h"
 #include "loginstate.h"
 #include "schema.h"
-#include "sqlite_oracle.h"
 #include "testmain.h"
 
 #include <QDir>

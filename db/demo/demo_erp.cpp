@@ -4,7 +4,7 @@
 #include "demo.h"
 
 #include "demo_keys.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 namespace {
 QString mcu(const QString& code)

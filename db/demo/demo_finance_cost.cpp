@@ -6,7 +6,7 @@
 // of the last two months; the stores' regions and their monthly expenses.
 #include "demo.h"
 
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <algorithm>
 

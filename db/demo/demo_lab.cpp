@@ -6,7 +6,7 @@
 // the address-book rows of the discount rates' customers 32001 to 32004.
 #include "demo.h"
 
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "standardprices.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "demo.h"
 
 #include "routines.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <QTime>
 #include <algorithm>

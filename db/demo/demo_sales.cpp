@@ -5,7 +5,7 @@
 // the lines and receipts; telephones and the plant's copy of the customers.
 #include "demo.h"
 
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <QHash>
 #include <QMap>

@@ -10,7 +10,7 @@
 #include "demo.h"
 
 #include "recordset.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include "page_monthclose.h"
 #include "page_unitcost.h"
 #include "recordset.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "financecostfixture.h"
 #include "financecosttest.h"
 #include "page_basedata.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QDateEdit>

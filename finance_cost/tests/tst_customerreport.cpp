@@ -4,7 +4,7 @@
 #include "costmodel.h"
 #include "financecosttest.h"
 #include "page_customerreport.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "messages.h"
 #include "page_promotion.h"
 #include "recordset.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QApplication>

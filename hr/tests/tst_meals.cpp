@@ -8,7 +8,7 @@
 #include "page_meals.h"
 #include "recordset.h"
 #include "routines.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QApplication>

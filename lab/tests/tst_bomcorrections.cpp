@@ -3,7 +3,7 @@
 #include "labtest.h"
 #include "page_bomedit.h"
 #include "routines.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QDateEdit>

@@ -3,7 +3,7 @@
 #include "appsettings.h"
 #include "frmlab2.h"
 #include "labtest.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "gridmouse.h"
 #include "page_bulk.h"
 #include "protest.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "screenshot.h"
 #include "testmain.h"
 #include "twips.h"

@@ -7,7 +7,7 @@
 #include "page_products.h"
 #include "protest.h"
 #include "report.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QCheckBox>

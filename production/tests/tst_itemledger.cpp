@@ -3,7 +3,7 @@
 #include "page_itemledger.h"
 #include "productionrules.h"
 #include "protest.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "screenshot.h"
 #include "testmain.h"
 #include "textfit.h"

@@ -5,7 +5,7 @@
 #include "protest.h"
 #include "rightslists.h"
 #include "routines.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QDateEdit>

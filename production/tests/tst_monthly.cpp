@@ -4,7 +4,7 @@
 #include "gridroutines.h"
 #include "page_monthly.h"
 #include "protest.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "workbook.h"
 

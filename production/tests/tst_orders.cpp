@@ -2,7 +2,7 @@
 #include "flexgrid.h"
 #include "page_orders.h"
 #include "protest.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "screenshot.h"
 #include "testmain.h"
 #include "textfit.h"

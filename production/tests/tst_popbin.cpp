@@ -4,7 +4,7 @@
 #include "flexgrid.h"
 #include "page_popbin.h"
 #include "protest.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QCheckBox>

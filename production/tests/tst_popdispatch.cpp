@@ -6,7 +6,7 @@
 #include "page_popdispatch.h"
 #include "protest.h"
 #include "report.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QCheckBox>

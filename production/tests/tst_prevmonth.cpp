@@ -3,7 +3,7 @@
 #include "flexgrid.h"
 #include "page_prevmonth.h"
 #include "protest.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include "flexgrid.h"
 #include "page_proddiff.h"
 #include "protest.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QDateEdit>

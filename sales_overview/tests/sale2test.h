@@ -3,7 +3,7 @@
 // and the rows of the customer tables.
 #include "frmsale2.h"
 #include "loginstate.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 
 #include <memory>

@@ -18,7 +18,7 @@
 #include "sale2filterbar.h"
 #include "sale2test.h"
 #include "salesrows.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "screenshot.h"
 #include "textfit.h"

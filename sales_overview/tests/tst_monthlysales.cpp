@@ -6,7 +6,7 @@
 #include "monthlysalesquery.h"
 #include "salesrows.h"
 #include "sale2filterbar.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QCheckBox>

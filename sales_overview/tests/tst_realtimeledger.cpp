@@ -7,7 +7,7 @@
 #include "sale2test.h"
 #include "salescollectionpage.h"
 #include "salescollectionquery.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "receivablesquery.h"
 #include "salesrows.h"
 #include "sale2filterbar.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "screenshot.h"
 #include "testmain.h"
 #include "textfit.h"

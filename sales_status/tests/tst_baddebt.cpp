@@ -4,7 +4,7 @@
 #include "baddebtpage.h"
 #include "salesstatusrules.h"
 #include "salesstatustest.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "textfit.h"
 

@@ -9,7 +9,7 @@
 #include "servercalendar.h"
 #include "salesstatustest.h"
 #include "salesstatuswindows.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "twips.h"
 #include "windowregistry.h"

@@ -6,7 +6,7 @@
 #include "connections.h"
 #include "frmitcard.h"
 #include "loginstate.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 #include "testmain.h"
 #include "vouchertest.h"

@@ -5,7 +5,7 @@
 #include "frmactbiz.h"
 #include "recordset.h"
 #include "sheetfiles.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "vouchertest.h"
 

@@ -4,7 +4,7 @@
 #include "customerrun.h"
 #include "frmitsales.h"
 #include "loginstate.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 #include "testmain.h"
 #include "vouchertest.h"

@@ -10,7 +10,7 @@
 #include "page_cardupload.h"
 #include "page_salesbonds.h"
 #include "recordset.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "voucherrules.h"
 #include "vouchertest.h"

@@ -4,7 +4,7 @@
 #include "connections.h"
 #include "erprows.h"
 #include "schema.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "textwidth.h"
 #include "testdatabase.h"
 #include "testmain.h"

@@ -4,7 +4,7 @@
 #include "frmitsales.h"
 #include "loginstate.h"
 #include "salesrun.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 #include "testmain.h"
 #include "vouchertest.h"

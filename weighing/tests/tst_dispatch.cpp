@@ -4,7 +4,7 @@
 #include "demodatabase.h"
 #include "flexgrid.h"
 #include "page_dispatch.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "weighingtest.h"
 

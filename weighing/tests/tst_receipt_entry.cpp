@@ -4,7 +4,7 @@
 #include "appsettings.h"
 #include "flexgrid.h"
 #include "page_receipts.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "weighingrules.h"
 #include "weighingtest.h"

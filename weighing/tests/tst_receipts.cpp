@@ -3,7 +3,7 @@
 #include "flexgrid.h"
 #include "page_receipts.h"
 #include "recordset.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "screenshot.h"
 #include "textfit.h"

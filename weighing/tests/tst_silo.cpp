@@ -6,7 +6,7 @@
 #include "flexgrid.h"
 #include "page_silo.h"
 #include "routines.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "windowfit.h"
 #include "weighingtest.h"

@@ -7,7 +7,7 @@
 #include "messages.h"
 #include "ownwrite.h"
 #include "readonlyquery.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 #include "testmain.h"
 

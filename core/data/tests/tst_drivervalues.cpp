@@ -2,7 +2,7 @@
 // placeholder takes its own value, and a DATE reads the same on both drivers. Runs on the embedded
 // engine and, in the ODBC run, through Qt's ODBC driver over the SQLite ODBC stand-in.
 #include "connections.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 #include "testmain.h"
 

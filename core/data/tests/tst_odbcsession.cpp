@@ -1,7 +1,7 @@
 // An ODBC connection to the company's Oracle server: the session set-up it runs after it opens,
 // and the errors that count as a lost connection.
 #include "database.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QTemporaryDir>

@@ -8,7 +8,7 @@
 #include "database.h"
 #include "schema.h"
 #include "sqlbuilder.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "textwidth.h"
 
 #include <QRegularExpression>

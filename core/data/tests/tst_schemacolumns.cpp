@@ -2,7 +2,7 @@
 // kinds and the widths in the server's bytes, which the engine holds a write to.
 #include "connections.h"
 #include "schema.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 #include "testmain.h"
 

@@ -2,7 +2,7 @@
 // and Oracle's month-end rule as ERP Julian numbers, and a failed read.
 #include "connections.h"
 #include "servercalendar.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testdatabase.h"
 #include "testmain.h"
 

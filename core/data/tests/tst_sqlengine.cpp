@@ -1,7 +1,7 @@
 #include "testmain.h"
 
-#include "sqlite_oracle.h"
-#include "sqlite_oracle_functions.h"
+#include "engine.h"
+#include "functions.h"
 
 #include <QTemporaryDir>
 #include <QTest>

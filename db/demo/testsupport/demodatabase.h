@@ -12,7 +12,7 @@
 #include "messages.h"
 #include "recordset.h"
 #include "sqlbuilder.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include "testdatabase.h"
 

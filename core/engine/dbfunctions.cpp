@@ -1,10 +1,9 @@
-#include "dbfunctions.h"
+#include "engine.h"
 
 #include "datafolder.h"
 
 #include "dberror.h"
-#include "sqlite_oracle.h"
-#include "sqlite_oracle_values.h"
+#include "values.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -455,7 +454,7 @@ bool resolveItem(int k, Lookup& l, const std::string& key, long long number, Fou
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-// The lookups (registered with the engine's other functions, sqlite_oracle.cpp)
+// The lookups (registered with the engine's other functions, engine.cpp)
 
 // f_get_item(kind, key)
 void fnGetItem(sqlite3_context* ctx, int, sqlite3_value** argv)

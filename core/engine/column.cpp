@@ -2,8 +2,8 @@
 // an insert or an update in _ora_insert(value, '<type>', '<name>') or _ora_update(...): the value
 // converted into the column's declared type, or the server's error before the row is written. The
 // tables' width triggers (schema.cpp) call _ora_char and _ora_varchar on what other programs write.
-#include "sqlite_oracle_translate.h"
-#include "sqlite_oracle_values.h"
+#include "translate.h"
+#include "values.h"
 #include "textwidth.h"
 
 #include <QRegularExpression>

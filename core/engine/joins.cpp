@@ -2,7 +2,7 @@
 // server's refusals (ORA-30563, 25156, 01799, 01719, 01468, 01416) and the engine's (rownum
 // where it is not a select list's or a condition rownum <op> n joined by "and"), and how the
 // rewrite writes what passes (JoinsFound). The rewrite refuses nothing of these.
-#include "sqlite_oracle_translate.h"
+#include "translate.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The calendar behind the engine's DATE values: the clock, calendar arithmetic, ISO date text,
 // date format models (to_char and to_date) and the date functions.
-#include "sqlite_oracle_values.h"
+#include "values.h"
 
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <QDateTime>
 #include <QMutex>

@@ -1,7 +1,7 @@
 // The rewrite of a statement's tree for SQLite, and translate(), which answers with the text to
-// prepare or the refusal. What the check does is said in sqlite_oracle.h; what its files share,
-// in sqlite_oracle_translate.h.
-#include "sqlite_oracle_translate.h"
+// prepare or the refusal. What the check does is said in engine.h; what its files share,
+// in translate.h.
+#include "translate.h"
 
 #include "decimal.h"
 
@@ -465,7 +465,7 @@ private:
     // program define, none of which Oracle SQL has: -> for + and ->> for - (SQLite's JSON
     // operators, bound tighter than every other), regexp for * and match for / (as tight as a
     // comparison, so a chain of them stands in parentheses). Each runs the engine's own
-    // operation (the table of functions, sqlite_oracle.cpp, registers them under these names); a
+    // operation (the table of functions, engine.cpp, registers them under these names); a
     // date moved by an interval is a call.
     QString arithmetic(int i)
     {

@@ -5,7 +5,7 @@
 // aggregate of aggregates only with GROUP BY (ORA-00978) and no deeper (ORA-00935); a DISTINCT
 // select ordered by what it selects (ORA-01791). A select alias in GROUP BY or HAVING is no name
 // there: the check of names refuses it (ORA-00904).
-#include "sqlite_oracle_translate.h"
+#include "translate.h"
 
 namespace OracleSqlite::translation {
 

@@ -1,8 +1,7 @@
-#include "sqlite_oracle.h"
+#include "engine.h"
 
-#include "dbfunctions.h"
-#include "sqlite_oracle_functions.h"
-#include "sqlite_oracle_values.h"
+#include "functions.h"
+#include "values.h"
 
 #include <sqlite3.h>
 
@@ -633,7 +632,7 @@ const FunctionDef kFunctions[] = {
     // and VARCHAR2 columns (schema.cpp); SQLite's call for x like y escape z.
     {"_ora_sysdate", 0, 0, U, fnSysdate, true, FunctionRuns::EachStatement},
     {"_ora_cat", 0, -1, U, fnCat, true}, {"_ora_neg", 1, 1, U, fnNeg, true},
-    // The operators the check writes for +, -, * and / (Writer::arithmetic, sqlite_oracle_translate.cpp,
+    // The operators the check writes for +, -, * and / (Writer::arithmetic, translate.cpp,
     // says why): a -> b is +, a ->> b is -, a regexp b is *, a match b is /.
     {"->", 2, 2, U, fnAdd, true}, {"->>", 2, 2, U, fnSub, true},
     {"regexp", 2, 2, U, fnProductOperator, true}, {"match", 2, 2, U, fnQuotientOperator, true},
@@ -642,7 +641,7 @@ const FunctionDef kFunctions[] = {
     {"_ora_char", 2, 3, U, fnChar, true}, {"_ora_varchar", 3, 3, U, fnVarchar, true},
     {"_ora_extract", 2, 2, N, fnExtract, true}, {"_ora_interval", 4, 4, D, fnInterval, true},
     {"_ora_insert", 3, 3, U, fnInsertValue, true}, {"_ora_update", 3, 3, U, fnUpdateValue, true},
-    // Numbers ordered by their values (sqlite_oracle_order.cpp).
+    // Numbers ordered by their values (order.cpp).
     {"_ora_cmp", 2, 2, N, fnNumberCompare, true}, {"_ora_key", 1, 1, U, fnNumberKey, true},
     {"_ora_unkey", 1, 1, U, fnNumberOfKey, true}, {"_ora_up", 1, 1, U, fnNativeAbove, true},
     {"_ora_down", 1, 1, U, fnNativeBelow, true},

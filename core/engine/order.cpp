@@ -14,7 +14,7 @@
 //                      c <= x is c <= down(x)), and keeps its index.
 // An equality needs none of them: every number the engine gives out is in one form (an INTEGER
 // or REAL where that is the number, else its exact text), so equal numbers are equal values.
-#include "sqlite_oracle_values.h"
+#include "values.h"
 
 #include <algorithm>
 #include <charconv>

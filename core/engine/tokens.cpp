@@ -1,5 +1,5 @@
 // The statement check's tokens and names, and the positional form of a statement for ODBC.
-#include "sqlite_oracle_translate.h"
+#include "translate.h"
 #include "textwidth.h"
 
 namespace OracleSqlite {

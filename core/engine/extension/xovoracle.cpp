@@ -12,7 +12,7 @@
 #define SQLITE_CORE 1 // the engine calls the library itself, not through the routines table
 #include <sqlite3ext.h>
 
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <QString>
 

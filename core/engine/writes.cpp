@@ -1,7 +1,7 @@
 // Values written into columns as the server converts them by the catalog's declared types: the
 // one routine every value of insert ... values, of an insert's query and of update ... set goes
-// through, a call of the engine's _ora_insert or _ora_update (sqlite_oracle_column.cpp).
-#include "sqlite_oracle_translate.h"
+// through, a call of the engine's _ora_insert or _ora_update (column.cpp).
+#include "translate.h"
 
 namespace OracleSqlite::translation {
 

@@ -5,7 +5,7 @@
 // values, or one value anywhere else, however deep in parentheses or a function's arguments.
 // What the server refuses as it reads is refused with its number and words; a form the server
 // knows and the engine does not run, or one this reading does not know, is refused by name.
-#include "sqlite_oracle_translate.h"
+#include "translate.h"
 
 #include <QRegularExpression>
 

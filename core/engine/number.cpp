@@ -17,7 +17,7 @@
 //   to its first 16 significant digits, the digits it shares with the server's answer.
 // - past 38 whole digits (the server holds up to 1E+125) an answer is the nearest double.
 
-#include "sqlite_oracle_values.h"
+#include "values.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // lower, chr, ascii, concatenation, the server's width of a text, LIKE ... ESCAPE, translate,
 // initcap and the regular expressions (regexp_like, regexp_substr, regexp_instr, regexp_count,
 // regexp_replace).
-#include "sqlite_oracle_values.h"
+#include "values.h"
 #include "textwidth.h"
 
 #include <QByteArray>

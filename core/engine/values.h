@@ -1,10 +1,10 @@
 #pragma once
-// What the files of the engine's Oracle functions share (sqlite_oracle.cpp, sqlite_oracle_calendar.cpp,
-// sqlite_oracle_number.cpp, sqlite_oracle_text.cpp, sqlite_oracle_column.cpp): dates as calendar
+// What the files of the engine's Oracle functions share (engine.cpp, calendar.cpp,
+// number.cpp, text.cpp, column.cpp): dates as calendar
 // fields, numbers as exact decimals, and the helpers that read arguments and give results. Empty
 // text is NULL to all of them, as to Oracle. Internal to the engine.
 #include "decimal.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 
 #include <sqlite3.h>
 
@@ -25,7 +25,7 @@ inline char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : 
 inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 // ---------------------------------------------------------------------------------------------
-// Calendar and dates (sqlite_oracle_calendar.cpp)
+// Calendar and dates (calendar.cpp)
 
 struct Civil {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
@@ -53,7 +53,7 @@ void fnInterval(sqlite3_context* ctx, int, sqlite3_value** argv);
 const char* sessionDate(std::string_view text, Civil& c);
 
 // ---------------------------------------------------------------------------------------------
-// Exact decimals, number formats and arithmetic (sqlite_oracle_number.cpp)
+// Exact decimals, number formats and arithmetic (number.cpp)
 
 // The engine's numbers are the server's NUMBER: 38 significant digits (the core's Decimal) in
 // every operation. Between SQLite's calls a number travels as SQLite holds it where that is
@@ -189,7 +189,7 @@ void fnMedianValue(sqlite3_context* ctx);
 void fnMedianFinal(sqlite3_context* ctx);
 
 // ---------------------------------------------------------------------------------------------
-// The order of numbers (sqlite_oracle_order.cpp)
+// The order of numbers (order.cpp)
 
 // -1, 0 or 1: two numbers (INTEGER, REAL, exact) by their values; any other two values in
 // SQLite's own order (NULL, numbers, texts by their bytes, BLOBs).
@@ -203,7 +203,7 @@ void fnNativeAbove(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnNativeBelow(sqlite3_context* ctx, int, sqlite3_value** argv);
 
 // ---------------------------------------------------------------------------------------------
-// Text (sqlite_oracle_text.cpp)
+// Text (text.cpp)
 
 void fnConcat(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnAscii(sqlite3_context* ctx, int, sqlite3_value** argv);
@@ -238,7 +238,7 @@ void fnListaggFinal(sqlite3_context* ctx);
 long long serverBytes(std::string_view s);
 
 // ---------------------------------------------------------------------------------------------
-// Values written into columns (sqlite_oracle_column.cpp)
+// Values written into columns (column.cpp)
 
 void fnChar(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnVarchar(sqlite3_context* ctx, int argc, sqlite3_value** argv);
@@ -246,7 +246,7 @@ void fnInsertValue(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void fnUpdateValue(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 
 // ---------------------------------------------------------------------------------------------
-// Arguments and results (sqlite_oracle.cpp)
+// Arguments and results (engine.cpp)
 
 inline int vtype(sqlite3_value* v) { return sqlite3_value_type(v); }
 

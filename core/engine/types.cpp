@@ -2,8 +2,8 @@
 // two sides of a comparison written as Oracle compares them (blank-padded CHAR, a text converted
 // to a number or a date).
 #include "datafolder.h"
-#include "sqlite_oracle_translate.h"
-#include "sqlite_oracle_values.h"
+#include "translate.h"
+#include "values.h"
 #include "textwidth.h"
 
 #include <sqlite3.h>

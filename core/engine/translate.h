@@ -1,18 +1,18 @@
 #pragma once
 // The statement check and rewrite of the embedded engine: Oracle SQL in, the SQLite text that
 // gives Oracle's answer out, or the reason the statement is refused. A statement is read once,
-// into one tree (sqlite_oracle_reading.cpp: the grammar, and the forms refused by name); the
-// names, kinds of values and comparisons are then checked on that tree (sqlite_oracle_types.cpp),
-// the rules of grouped selects (sqlite_oracle_grouping.cpp), (+) outer joins and rownum
-// (sqlite_oracle_joins.cpp), each check adding what it finds to the statement's Findings (the tree
+// into one tree (reading.cpp: the grammar, and the forms refused by name); the
+// names, kinds of values and comparisons are then checked on that tree (types.cpp),
+// the rules of grouped selects (grouping.cpp), (+) outer joins and rownum
+// (joins.cpp), each check adding what it finds to the statement's Findings (the tree
 // stays as read); the tree is then written out for SQLite by those findings, refusing nothing
-// (sqlite_oracle_translate.cpp), each value written into a column through writtenAs
-// (sqlite_oracle_writes.cpp). What must be checked per row (a division by zero, date arithmetic on
+// (translate.cpp), each value written into a column through writtenAs
+// (writes.cpp). What must be checked per row (a division by zero, date arithmetic on
 // values whose kind only the row knows) goes to the engine's own functions, named "_ora_..." (an
 // unquoted Oracle name cannot begin with "_", so no statement of a page can call them).
 // Internal to the statement check.
-#include "sqlite_oracle.h"
-#include "sqlite_oracle_functions.h"
+#include "engine.h"
+#include "functions.h"
 
 #include <QHash>
 #include <QSet>
@@ -46,7 +46,7 @@ struct Refusal {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Tokens and names (sqlite_oracle_tokens.cpp)
+// Tokens and names (tokens.cpp)
 
 enum class Tk { Word, Quoted, String, Number, Bind, Op, LParen, RParen, Comma, End };
 
@@ -118,7 +118,7 @@ protected:
 QString nameKey(const Token& t);
 
 // ---------------------------------------------------------------------------------------------
-// The tree of a statement (sqlite_oracle_reading.cpp)
+// The tree of a statement (reading.cpp)
 
 enum class K : quint8 {
     // Values
@@ -226,7 +226,7 @@ struct Reading {
     }
 };
 
-// (+) outer joins and rownum, as the check found them (sqlite_oracle_joins.cpp).
+// (+) outer joins and rownum, as the check found them (joins.cpp).
 // A select whose where clause joins with (+): its tables joined within, then each outer-joined
 // one ("left join ... on" its conditions) after the tables its conditions name.
 struct OuterJoins {
@@ -283,7 +283,7 @@ struct Findings {
 void readStatement(Reading& r);
 
 // ---------------------------------------------------------------------------------------------
-// Names, kinds of values and comparisons (sqlite_oracle_types.cpp)
+// Names, kinds of values and comparisons (types.cpp)
 
 // The names of types, each with the kind of value it holds: what a column's declared type may
 // begin with (SQLite's own names among them), and Oracle's, which a statement may name in a cast.
@@ -321,7 +321,7 @@ struct Checked {
 Checked checkNames(const Reading& r, Findings& f, const Catalog* catalog, const QStringList& numberBinds);
 
 // ---------------------------------------------------------------------------------------------
-// Grouped selects (sqlite_oracle_grouping.cpp)
+// Grouped selects (grouping.cpp)
 
 // Oracle's rules for grouped selects, on the tree the names were checked on: ORA-00979, 00937,
 // 00934, 00978, 01791, 30483; marks a select that is one group by its HAVING alone.
@@ -330,7 +330,7 @@ void checkGrouping(const Reading& r, Findings& f);
 bool isAggregateCall(const Reading& r, int i);
 
 // ---------------------------------------------------------------------------------------------
-// (+) outer joins and rownum (sqlite_oracle_joins.cpp)
+// (+) outer joins and rownum (joins.cpp)
 
 // Refuses (+) and rownum where the server or the engine does (ORA-30563, 25156, 01799, 01719,
 // 01468, 01416; rownum elsewhere than in a select list or a bound joined by "and"), and finds
@@ -339,7 +339,7 @@ void checkJoins(const Reading& r, Findings& f);
 
 
 // ---------------------------------------------------------------------------------------------
-// Values written into columns (sqlite_oracle_writes.cpp)
+// Values written into columns (writes.cpp)
 
 // A value as the server writes it into a column: wrapped in the engine's _ora_insert (an
 // insert's) or _ora_update (an update's), which converts it into the column's declared type (a
