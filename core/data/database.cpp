@@ -488,6 +488,12 @@ DbError DbConnection::engineError(qint64 number, const QString& description) con
 {
     if (isFullDisk(number))
         return DbError{number, fullDiskText(description), source(), false};
+    // A file of the folder that could not be opened (the sequence file, drawn from in mid-session):
+    // the file and the cause in the user's words, with the engine's after them.
+    if ((number & 0xff) == SQLITE_CANTOPEN && !m_profile.isOdbc())
+        if (const QString fault = DataFileFaultText(QStringList{DbFunctions::sequenceFile(m_profile.directory)} + m_profile.files());
+            !fault.isEmpty())
+            return DbError{number, QStringLiteral("%1 (%2)").arg(fault, description), source(), false};
     if (isLockText(description))
         return DbError{kErrResourceBusy, resourceBusyText(), source(), false};
     qint64 oracle = 0;

@@ -930,7 +930,9 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("text");   // %1: the file
         QTest::addColumn<qint64>("number");
-        QTest::newRow("file removed") << "removed" << QStringLiteral("sequence file %1: unable to open database file")
+        QTest::newRow("file removed") << "removed"
+                                      << QStringLiteral("자료 파일 %1이(가) 없어 데이터베이스를 열지 못했습니다. 그 파일을 지웠거나 옮겼으면 "
+                                                        "제자리에 돌려놓은 뒤 다시 하십시오. (sequence file %1: unable to open database file)")
                                       << qint64(SQLITE_CANTOPEN);
         QTest::newRow("an empty database in its place")
             << "empty database" << QStringLiteral("sequence file %1: not the folder's sequence file (it holds no sequences table)")
