@@ -364,6 +364,47 @@ private slots:
             QCOMPARE(db.scalar(Db::Erp, "select 기타비용 from tesmar.외출부").toInt(), 5000);
     }
 
+    // What the other costs were is held to its column's width, 4,000 bytes as the column names
+    // none (a Hangul syllable two): past it the outing is refused with the width box after the
+    // question and nothing is written; a text of the width is saved whole.
+    void outingOtherNoteAgainstItsColumn_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");   // empty: saved
+        const auto past = [](int bytes) {
+            return QStringLiteral("기타내역의 길이가 %1바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.").arg(bytes);
+        };
+        QTest::newRow("4,000 bytes") << QString(4000, QLatin1Char('a')) << "";
+        QTest::newRow("2,000 Hangul syllables") << QString(2000, QChar(0xAC00)) << "";
+        QTest::newRow("4,001 bytes") << QString(4001, QLatin1Char('a')) << past(4001);
+        QTest::newRow("2,001 Hangul syllables") << QString(2001, QChar(0xAC00)) << past(4002);
+        QTest::newRow("10,000 characters") << QString(10000, QLatin1Char('a')) << past(10000);
+    }
+    void outingOtherNoteAgainstItsColumn()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        TestDatabase db;
+        addHr(db);
+        LogIn({});
+        auto d = openOuting();
+        fillOuting(*d, QStringLiteral("47001"), QDate(2024, 6, 5));
+        d->Text03[FrmComm11::OutingOtherAmount]->setText(QStringLiteral("5,000"));
+        d->Text03[FrmComm11::OutingOtherNote]->setText(typed);
+        QCOMPARE(d->Text03[FrmComm11::OutingOtherNote]->text(), typed);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        if (refusal.isEmpty()) {
+            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
+            QCOMPARE(db.rows(Db::Erp, "select 기타내역 from tesmar.외출부"), QStringList{typed});
+        } else {
+            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", refusal}));
+            QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출부").toInt(), 0);
+            // The outing stays in the boxes for another try.
+            QCOMPARE(d->Text03[FrmComm11::OutingOtherNote]->text(), typed);
+        }
+    }
+
     // An update writes the marked fields, for the own outings or for IT and general affairs.
     void outingUpdate_data()
     {

@@ -1,6 +1,7 @@
 #include "ownwrite.h"
 
 #include "messages.h"
+#include "textwidth.h"
 
 bool OwnWrite::run(bool (Transaction::*how)(const SqlBuilder&, int*), const SqlBuilder& q, int* changed)
 {
@@ -96,6 +97,12 @@ OwnWriteOutcome RunOwnWriteBody(const QString& handler, const QString& failureTe
     // Refused because another write is open on the connection, the box waits for that one to end.
     const QString failedText = outcome.text;
     const DbError failure = outcome.error;
+    // A typed text too wide for its column, refused by the database with nothing written: the box
+    // of a text the page holds to its column's width, in place of the write's failure box.
+    if (const QString wide = ColumnTooWideMessage(failure.description); !wide.isEmpty()) {
+        ShowWhenWritesEnd([wide] { MsgBox(wide); });
+        return outcome;
+    }
     if (options.failureBox) {
         // A lost connection's box was shown when it was found.
         if (!failure.lost)

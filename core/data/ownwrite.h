@@ -82,7 +82,9 @@ private:
 // back and then, only then, the one box shown (unless the options ask for none): the refusal
 // (handed back in *refusal instead, when given) or the failure (`failureText`, then the database's
 // reason), whatever failed: the transaction's start (another program holding the write lock past
-// the wait), a read, a statement or the commit. `rows`, when given, is what the body's statements
+// the wait), a read, a statement or the commit. A statement the database refused for a text wider
+// than its column (ORA-12899) shows ColumnTooWideMessage's box in place of the failure's, whatever
+// the options' failure box; the outcome is the failure all the same. `rows`, when given, is what the body's statements
 // changed (0 when the write did not commit; left as it was when the start failed).
 OwnWriteOutcome RunOwnWriteBody(const QString& handler, const QString& failureText, const std::function<bool(OwnWrite& w)>& body,
                                 const OwnWriteOptions& options = {}, QString* refusal = nullptr, int* rows = nullptr);

@@ -21,3 +21,9 @@ QString CutToServerWidth(const QString& text, int width);
 // The refusal of a text too wide for its column: the field, its limit in bytes and in Hangul
 // syllables, and the text's own width ("비고의 길이가 32바이트로, 최대 30바이트(한글 15자)를 넘습니다.").
 QString TextTooWideMessage(const QString& field, int width, const QString& text);
+// The refusal of a write the database refused for a text wider than its column, in the words of
+// TextTooWideMessage: the server's error ORA-12899 ("value too large for column
+// "SCHEMA"."TABLE"."COLUMN" (actual: 4001, maximum: 4000)", with whatever the driver puts before
+// it) names the column, the text's bytes and the column's. Empty for any other error, and for an
+// ORA-12899 that names no column.
+QString ColumnTooWideMessage(const QString& serverError);

@@ -7,6 +7,7 @@
 #include "ownwrite.h"
 #include "testdatabase.h"
 #include "testmain.h"
+#include "textwidth.h"
 
 #include <QTest>
 
@@ -233,6 +234,17 @@ private slots:
         QTest::newRow("a statement fails, no box")
             << "duplicate" << "none" << WriteEnd{.logged = {second}, .scheduleRows = 1, .text = "저장오류", .error = 1};
         QTest::newRow("fails with its own text, no box") << "fail" << "none" << WriteEnd{.scheduleRows = 1, .text = own};
+        // A text past its column's width: the width box, whatever failure box the write names.
+        const QString wide = "제목의 길이가 4001바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.";
+        const QString wideStatement = "insert into tesmar.schedule (일자, 순번, 제목) values ('20240301', :p1, :p2)";
+        QTest::newRow("a text past its column")
+            << "wide" << "shown"
+            << WriteEnd{.boxes = {wide}, .logged = {wideStatement}, .scheduleRows = 1, .text = "저장오류", .error = 12899};
+        QTest::newRow("a text past its column, its own failure box")
+            << "wide" << "own"
+            << WriteEnd{.boxes = {wide}, .logged = {wideStatement}, .scheduleRows = 1, .text = "저장오류", .error = 12899};
+        QTest::newRow("a text past its column, no box")
+            << "wide" << "none" << WriteEnd{.logged = {wideStatement}, .scheduleRows = 1, .text = "저장오류", .error = 12899};
         QTest::newRow("refused at its start, no box")
             << "held" << "none"
             << WriteEnd{.rows = -1, .logged = {QString()}, .scheduleRows = 1, .text = "저장오류", .error = kErrTransactionOpen};
@@ -264,6 +276,13 @@ private slots:
                     return w.refuse("이미 마감되었습니다.");
                 if (end == "fail")
                     return w.fail("오류!!!   전산실 연락바람");
+                if (end == "wide") {
+                    SqlBuilder q;
+                    const QString seq = q.bind(3);
+                    const QString title = q.bind(QString(4001, QLatin1Char('a')));
+                    q.line("insert into tesmar.schedule (일자, 순번, 제목) values ('20240301', " + seq + ", " + title + ")");
+                    return w.execute(q);
+                }
                 return w.execute(scheduleInsert(end == "duplicate" ? 1 : 3));
             },
             options, nullptr, &changed);
@@ -281,6 +300,32 @@ private slots:
         for (const QStringList& line : db.errorLog())
             logged << line.at(3);
         QCOMPARE(logged, outcome.logged);
+    }
+
+    // The width box read from the server's refusal as each driver hands it on: the column is the
+    // last name, with or without its schema and table; any other error gives no width box.
+    void columnTooWideWords_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("schema, table and column")
+            << "ORA-12899: value too large for column \"TESMAR\".\"외출부\".\"기타내역\" (actual: 4001, maximum: 4000)"
+            << "기타내역의 길이가 4001바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.";
+        QTest::newRow("through the ODBC driver")
+            << "[Oracle][ODBC][Ora]ORA-12899: value too large for column \"PRODDTA\".\"F0101\".\"ABALPH\" (actual: 42, maximum: "
+               "40)\n"
+            << "ABALPH의 길이가 42바이트로, 최대 40바이트(한글 20자)를 넘습니다.";
+        QTest::newRow("table and column") << "ORA-12899: value too large for column \"TESMAR_CD\".\"설명\" (actual: 10000, maximum: 4000)"
+                                          << "설명의 길이가 10000바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.";
+        QTest::newRow("no column named") << "ORA-12899: value too large for column (actual: 9, maximum: 8)" << "";
+        QTest::newRow("another error") << "ORA-01401: inserted value too large for column" << "";
+        QTest::newRow("a duplicate") << "ORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated" << "";
+    }
+    void columnTooWideWords()
+    {
+        QFETCH(QString, error);
+        QFETCH(QString, words);
+        QCOMPARE(ColumnTooWideMessage(error), words);
     }
 
     // A box shown inside an open write is named by the check every run makes.

@@ -341,9 +341,9 @@ create table tesmar.docu (
 -- PJDATE the loading day and time, PJTIME the loading time hhmmss (hand-typed times may have
 -- fewer than six digits: readers pad them), PJIP the address of the PC that registered it.
 create table tesmar.pjtime (
-  TRDJ    text,
+  TRDJ    varchar2(8),
   DOCO    integer,
-  DCTO    text,
+  DCTO    varchar2(2),
   PJDATE  date,
   PJTIME  text,
   PJIP    text
@@ -469,7 +469,7 @@ create index tesmar.외출부_day on 외출부 (일자);
 -- tesmar.qz0911_seq. The stock copy: one row per item-ledger row, ILTRQT in kilograms.
 create table tesmar.f0911tp (
   glco     char(5),
-  gldgj    text,
+  gldgj    varchar2(8),
   gldct    char(2),
   glpost   char(1),
   glicu    integer,
@@ -491,14 +491,14 @@ create table tesmar.f0911tp (
   glpo     char(8),
   glpdct   char(2),
   glasid   text,
-  gldicj   text,
+  gldicj   varchar2(8),
   Litm     text,
   seq      integer
 );
 create index tesmar.f0911tp_dgj on f0911tp (gldgj);
 create table tesmar.f4111tp (
   seq      integer,
-  iltrdj   text,
+  iltrdj   varchar2(8),
   ILICU    integer,
   ILDOCO   integer,
   ILDCTO   char(2),
@@ -614,7 +614,7 @@ create table tesmar.근태대상 (
 -- Raw material per kilogram of a product under the three price bases.
 create table tesmar.a_rawmat (
   제품          text,
-  년월          text,
+  년월          varchar2(6),
   OEM단가       number,
   경리기준단가  number,
   총평균단가    number
@@ -622,8 +622,8 @@ create table tesmar.a_rawmat (
 create index tesmar.a_rawmat_month on a_rawmat (년월, 제품);
 -- Power, fuel and processing labour per kilogram; 구분 the feed form (the item code's 5th character).
 create table tesmar.a_fuel (
-  년월        text,
-  구분        text,
+  년월        varchar2(6),
+  구분        varchar2(1),
   전력비      number,
   연료비      number,
   가공인건비  number
@@ -632,7 +632,7 @@ create index tesmar.a_fuel_month on a_fuel (년월, 구분);
 -- A customer's terms of a month: freight (two parts) per kilogram, incentives and brokerage per
 -- kilogram, per won of sales and fixed, and a sundry income of the month.
 create table tesmar.a_valexp (
-  년월        text,
+  년월        varchar2(6),
   거래처코드  integer,
   운반비      number,
   운반비1     number,
@@ -647,28 +647,28 @@ create table tesmar.a_valexp (
 create index tesmar.a_valexp_month on a_valexp (년월, 거래처코드);
 -- A customer's receivable balance of a day ('yyyymmdd'), on which interest is charged.
 create table tesmar.a_interest (
-  일자    text,
+  일자    varchar2(8),
   거래처  text,
   채권액  number
 );
 create index tesmar.a_interest_day on a_interest (일자);
 -- Other cost per kilogram of a product in a month, per customer and per product.
 create table tesmar.a_oemamt (
-  년월    text,
+  년월    varchar2(6),
   거래처  integer,
   제품    text,
   제비용  number
 );
 create index tesmar.a_oemamt_month on a_oemamt (년월, 제품);
 create table tesmar.a_oemamt1 (
-  년월    text,
+  년월    varchar2(6),
   제품    text,
   제비용  number
 );
 -- Step unit costs: 구분 '1' on the plant's own volume, '2' on its whole volume; a band from 물량1
 -- to 물량2 (both included).
 create table tesmar.a_stepexp (
-  년월    text,
+  년월    varchar2(6),
   구분    text,
   물량1   number,
   물량2   number,
@@ -677,13 +677,13 @@ create table tesmar.a_stepexp (
 create index tesmar.a_stepexp_month on a_stepexp (년월, 구분);
 -- The plant's volumes of a month: own products and OEM products (kilograms).
 create table tesmar.a_operate (
-  년월    text,
+  년월    varchar2(6),
   자물량  number,
   OEM     number
 );
 -- A store's expenses of a month by kind; 직매소 the store code without its leading blanks.
 create table tesmar.a_dexp (
-  년월        text,
+  년월        varchar2(6),
   직매소      text,
   급여        number,
   상여        number,

@@ -68,6 +68,18 @@ std::unique_ptr<FrmHR1> openMeals(const QDate& from, const QDate& to)
     return w;
 }
 
+// The window on the card register, every card listed and the first one loaded for editing.
+std::unique_ptr<FrmHR1> openFirstCard()
+{
+    auto w = openMeals(QDate(2024, 3, 11), QDate(2024, 3, 11));
+    w->show();
+    HrMealsPage& p = *w->Page3;
+    p.Chk31->setChecked(false);
+    p.Cmd31->click();
+    xovtest::DoubleClickCell(*p.Msfg31, 1, 3);
+    return w;
+}
+
 QStringList rows(const FlexGrid& g, int from, int to)
 {
     QStringList out;
@@ -317,12 +329,8 @@ private slots:
         TestDatabase db;
         card(db, "C1", "20000", "48001", "김철수", "사원증", QStringLiteral("1"));
         db.exec(Db::Erp, "update tesmar.foodtk set 사번 = ?", {stored});
-        auto w = openMeals(QDate(2024, 3, 11), QDate(2024, 3, 11));
-        w->show();
+        auto w = openFirstCard();
         HrMealsPage& p = *w->Page3;
-        p.Chk31->setChecked(false);
-        p.Cmd31->click();
-        xovtest::DoubleClickCell(*p.Msfg31, 1, 3);
         QCOMPARE(p.Txt사번->text(), stored);
         const QString card = "select 카드번호||' '||사번||' '||이름||' '||nvl(수정자,'-') from tesmar.foodtk";
         const QStringList before = db.rows(Db::Erp, card);
@@ -334,6 +342,51 @@ private slots:
             QCOMPARE(db.rows(Db::Erp, card), QStringList{"C1 " + typed.trimmed() + " 김철수 TST48001"});
         } else {
             QCOMPARE(db.msgs.texts(), QStringList{"사번 칸에는 숫자나 영문 대문자 5자리를 입력하세요."});
+            QCOMPARE(db.rows(Db::Erp, card), before);
+        }
+    }
+
+    // The card's texts are held to their columns' width, 4,000 bytes where the column names none
+    // (a Hangul syllable two): a text past it is refused with the width box after the question and
+    // the card stays as it was; a text of the width is saved whole.
+    void cardTextsAgainstTheirColumns_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");   // empty: saved
+        for (const char* c : {"이름", "부서명", "직위"}) {
+            const QString column = QString::fromUtf8(c);
+            const auto past = [&](int bytes) {
+                return column + QStringLiteral("의 길이가 %1바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.").arg(bytes);
+            };
+            QTest::addRow("%s: 4,000 bytes", c) << column << QString(4000, QLatin1Char('a')) << "";
+            QTest::addRow("%s: 2,000 Hangul syllables", c) << column << QString(2000, QChar(0xAC00)) << "";
+            QTest::addRow("%s: 4,001 bytes", c) << column << QString(4001, QLatin1Char('a')) << past(4001);
+            QTest::addRow("%s: 2,001 Hangul syllables", c) << column << QString(2001, QChar(0xAC00)) << past(4002);
+            QTest::addRow("%s: 10,000 Hangul syllables", c) << column << QString(10000, QChar(0xAC00)) << past(20000);
+        }
+    }
+    void cardTextsAgainstTheirColumns()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        TestDatabase db;
+        card(db, "C1", "20000", "48001", "김철수", "사원증", QStringLiteral("1"));
+        auto w = openFirstCard();
+        HrMealsPage& p = *w->Page3;
+        QLineEdit* box = column == QStringLiteral("이름") ? p.Txt이름 : column == QStringLiteral("부서명") ? p.Txt부서 : p.Txt직위;
+        box->setText(typed);
+        const QString stored = "select " + column + " from tesmar.foodtk";
+        const QString card = "select 카드번호||' '||사번||' '||이름||' '||부서명||' '||직위||' '||nvl(수정자,'-') from tesmar.foodtk";
+        const QStringList before = db.rows(Db::Erp, card);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        p.Cmd32->click();
+        if (refusal.isEmpty()) {
+            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "수정되었습니다."}));
+            QCOMPARE(db.rows(Db::Erp, stored), QStringList{typed});
+        } else {
+            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", refusal}));
             QCOMPARE(db.rows(Db::Erp, card), before);
         }
     }

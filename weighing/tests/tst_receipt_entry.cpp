@@ -31,47 +31,12 @@ void setServerDay(const QDate& day)
     OracleSqlite::setClock(QDateTime(day, QTime(16, 0)));
 }
 
-// The window on page 0, shown, listing the passes of the day.
-std::unique_ptr<FrmSale2Truck> openList(const QString& dept = QStringLiteral("구매"))
-{
-    auto w = OpenWeighingRoom(dept);
-    w->SSTab1->setCurrentIndex(FrmSale2Truck::PageReceiptsIndex);
-    w->DTPicker1->setDate(QDate(2024, 3, 5));
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
-        return nullptr;
-    w->CmdQry_Click();
-    return w;
-}
-
-int rowOfCar(FlexGrid* g, const QString& car)
-{
-    for (int r = 1; r < g->Rows(); ++r)
-        if (g->TextMatrix(r, ReceiptColumn::Vehicle) == car)
-            return r;
-    return -1;
-}
-
-void doubleClickRow(FlexGrid* g, int row)
-{
-    g->scrollTo(g->gridModel()->index(row - 1, 3));
-    const QPoint at = g->visualRect(g->gridModel()->index(row - 1, 3)).center();
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
-}
-
-PageReceipts* openEntry(FrmSale2Truck* w, const QString& car)
-{
-    PageReceipts* p = w->Page0;
-    doubleClickRow(p->Msfg, rowOfCar(p->Msfg, car));
-    return p;
-}
-
 // Truck 4521's pass (25,000 kg in, 10,000 kg out) listed and opened in the entry.
 PageReceipts* openStandardPass(TestDatabase& db, std::unique_ptr<FrmSale2Truck>& w)
 {
     AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
-    w = openList();
-    return w ? openEntry(w.get(), "4521") : nullptr;
+    w = OpenReceiptsList();
+    return w ? OpenReceiptEntry(w.get(), "4521") : nullptr;
 }
 
 void choose(QComboBox* c, const QString& item)
@@ -209,11 +174,11 @@ private slots:
     {
         TestDatabase db;
         AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
-        auto w = openList();
+        auto w = OpenReceiptsList();
         QVERIFY(w);
         // The PC's clock a second before midnight: the page stamps the time it reads there.
         w->Page0->SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(23, 59, 59)); });
-        PageReceipts* p = openEntry(w.get(), "4521");
+        PageReceipts* p = OpenReceiptEntry(w.get(), "4521");
         QVERIFY(p->Fme0->isVisible());
         QCOMPARE(p->Fme0->title(), QStringLiteral("구매입고차량 등록"));
         QVERIFY(!p->Chk_ipgo->isEnabled());
@@ -250,9 +215,9 @@ private slots:
         r.remark = QStringLiteral("수분 높음");
         AddReceipt(db, r);
         db.exec(Db::Plant, "update tesmar_ipgo set 입력자 = 'VIZ48316', 입력시간 = '2024-03-05 09:31:00'");
-        auto w = openList();
+        auto w = OpenReceiptsList();
         QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        PageReceipts* p = OpenReceiptEntry(w.get(), "4521");
         QCOMPARE(p->Combo3->currentText(), QStringLiteral("대두박"));
         QCOMPARE(p->Combo2->currentText(), QStringLiteral("톤백"));
         QCOMPARE(p->Combo4->currentText(), QString());
@@ -272,9 +237,9 @@ private slots:
     {
         TestDatabase db;
         AddPass(db, kDay, "입고", "AB12", "09:12", "10:02", 25000, 10000);
-        auto w = openList();
+        auto w = OpenReceiptsList();
         QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "AB12");
+        PageReceipts* p = OpenReceiptEntry(w.get(), "AB12");
         QVERIFY(!p->Fme0->isVisible());
         QVERIFY(p->Msfg->Redraw());
         // Only the header row.
@@ -288,9 +253,9 @@ private slots:
     {
         TestDatabase db;
         AddPass(db, kDay, "입고", "4521", "09:12", QVariant(), 0, QVariant());
-        auto w = openList();
+        auto w = OpenReceiptsList();
         QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        PageReceipts* p = OpenReceiptEntry(w.get(), "4521");
         QCOMPARE(db.msgs.texts(), QStringList{"입문계량시 계량중량이 0 kg입니다. 참고하시기 바랍니다."});
         QVERIFY(p->Fme0->isVisible());
         QCOMPARE(p->Txt0[ReceiptGross]->text(), QStringLiteral("0"));
@@ -429,9 +394,9 @@ private slots:
         r.bin = QStringLiteral("2");
         AddReceipt(db, r);
         db.exec(Db::Plant, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('2',?,15000,'대두박')", {kYmd});
-        auto w = openList();
+        auto w = OpenReceiptsList();
         QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        PageReceipts* p = OpenReceiptEntry(w.get(), "4521");
         QCOMPARE(p->Txt0[ReceiptReceivedAt]->text(), QStringLiteral("09:30:10"));
         if (box == ReceiptPalletCount)
             choose(p->Combo4, QStringLiteral("파레트"));
@@ -494,7 +459,7 @@ private slots:
         // The day's first silo row of the bin takes the receipt's invoice quantity.
         QCOMPARE(siloRow(db, "2"), QStringLiteral("14800|대두박"));
         // The list was queried again and the entry stays open.
-        QCOMPARE(p->Msfg->TextMatrix(rowOfCar(p->Msfg, "4521"), ReceiptColumn::Material), QStringLiteral("대두박"));
+        QCOMPARE(p->Msfg->TextMatrix(RowOfCar(p->Msfg, "4521"), ReceiptColumn::Material), QStringLiteral("대두박"));
         QVERIFY(p->Fme0->isVisible());
         QCOMPARE(db.rows(Db::Plant, besides), before);
 
@@ -528,10 +493,10 @@ private slots:
         addBins(db);
         AddPass(db, kDay, "입고", "4521", "09:12", "10:02", 25000, 10000);
         AddPass(db, kDay, "입고", "7788", "10:40", "11:15", 30000, 12000);
-        auto w = openList();
+        auto w = OpenReceiptsList();
         QVERIFY(w);
         const auto save = [&](const QString& car, const QString& bin, const QString& invoice) {
-            PageReceipts* p = openEntry(w.get(), car);
+            PageReceipts* p = OpenReceiptEntry(w.get(), car);
             p->Combo3->setCurrentText(QStringLiteral("수입옥수수"));
             p->Txt0[ReceiptInvoice]->setText(invoice);
             p->Txt0[ReceiptBin]->setText(bin);
@@ -574,9 +539,9 @@ private slots:
         addBins(db);
         AddPass(db, kDay, "입고", "4521", "09:12", QVariant(), 25800, QVariant());
         AddPass(db, kDay, "입고", "7788", "10:40", "11:15", 30000, 12000);
-        auto w = openList();
+        auto w = OpenReceiptsList();
         QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        PageReceipts* p = OpenReceiptEntry(w.get(), "4521");
         p->Combo3->setCurrentText(QStringLiteral("대두박"));
         p->Txt0[ReceiptInvoice]->setText(QStringLiteral("15,800"));
         p->Txt0[ReceiptBin]->setText(QStringLiteral("2"));
@@ -586,7 +551,7 @@ private slots:
         QCOMPARE(db.rows(Db::Plant, "select 실중량,송장량 from tesmar_ipgo"), QStringList{"0|15800"});
         QCOMPARE(siloRow(db, "2"), QStringLiteral("15800|대두박"));
         QCOMPARE(db.rows(Db::Plant, "select 빈번호,일자,입고 from tesmar_silo"), QStringList{"2|20240305|15800"});
-        p = openEntry(w.get(), "7788");
+        p = OpenReceiptEntry(w.get(), "7788");
         p->Combo3->setCurrentText(QStringLiteral("대두박"));
         p->Txt0[ReceiptInvoice]->setText(QStringLiteral("18,100"));
         p->Txt0[ReceiptBin]->setText(QStringLiteral("2"));
@@ -627,9 +592,9 @@ private slots:
         AddReceipt(db, r);
         if (siloRow)
             db.exec(Db::Plant, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('2',?,15000,'대두박')", {kYmd});
-        auto w = openList(dept);
+        auto w = OpenReceiptsList(dept);
         QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        PageReceipts* p = OpenReceiptEntry(w.get(), "4521");
         p->Txt0[ReceiptInvoice]->setText(QStringLiteral("14,000"));
         p->Txt0[ReceiptNet]->setText(QStringLiteral("14,500"));
         db.msgs.answers << MsgButton::Yes;
@@ -655,9 +620,9 @@ private slots:
         r.bin = QStringLiteral("2");
         AddReceipt(db, r);
         db.exec(Db::Plant, "insert into tesmar_silo (빈번호,일자,입고,원료명) values ('2',?,15000,'대두박')", {kYmd});
-        auto w = openList(QStringLiteral("전산"));
+        auto w = OpenReceiptsList(QStringLiteral("전산"));
         QVERIFY(w);
-        PageReceipts* p = openEntry(w.get(), "4521");
+        PageReceipts* p = OpenReceiptEntry(w.get(), "4521");
         p->Txt0[ReceiptBin]->setText(QStringLiteral("1"));
         db.msgs.answers << MsgButton::Yes;
         p->Cmd0Ent_Click();
@@ -702,13 +667,13 @@ private slots:
         r.receivedAt = QStringLiteral("09:30:10");
         r.gross = 25000;
         AddReceipt(db, r);
-        auto w = openList();
+        auto w = OpenReceiptsList();
         QVERIFY(w);
         PageReceipts* p = w->Page0;
         p->Chk_ipgo->click();
         w->CmdQry_Click();
         QVERIFY(!p->Cmd0Ent->isEnabled());
-        openEntry(w.get(), "4521");
+        OpenReceiptEntry(w.get(), "4521");
         QVERIFY(p->Fme0->isVisible());
         // Found by its receipt time.
         QCOMPARE(p->Combo3->currentText(), QStringLiteral("대두박"));

@@ -90,6 +90,52 @@ private slots:
                          {QString(7, QLatin1Char(' ')) + QStringLiteral("가나다")}));
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from proddta.f0101").toInt(), 1);
     }
+
+    // The company's texts of a fixed form (a day, a month, a code) are declared with their width:
+    // the files give it, a text of that many bytes is stored, one byte more is refused naming the
+    // column, and the table keeps the first row only. A free text keeps the server's 4,000 bytes.
+    void companyWidths_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("width");
+        QTest::newRow("loading time's order day") << "tesmar.pjtime" << "TRDJ" << 8;
+        QTest::newRow("loading time's order type") << "tesmar.pjtime" << "DCTO" << 2;
+        QTest::newRow("receivable's day") << "tesmar.a_interest" << "일자" << 8;
+        QTest::newRow("conversion cost's feed form") << "tesmar.a_fuel" << "구분" << 1;
+        QTest::newRow("raw material cost's month") << "tesmar.a_rawmat" << "년월" << 6;
+        QTest::newRow("conversion cost's month") << "tesmar.a_fuel" << "년월" << 6;
+        QTest::newRow("customer terms' month") << "tesmar.a_valexp" << "년월" << 6;
+        QTest::newRow("OEM cost's month") << "tesmar.a_oemamt" << "년월" << 6;
+        QTest::newRow("OEM cost's month, whole") << "tesmar.a_oemamt1" << "년월" << 6;
+        QTest::newRow("step cost's month") << "tesmar.a_stepexp" << "년월" << 6;
+        QTest::newRow("plant volume's month") << "tesmar.a_operate" << "년월" << 6;
+        QTest::newRow("store expenses' month") << "tesmar.a_dexp" << "년월" << 6;
+        QTest::newRow("ledger copy's day") << "tesmar.f0911tp" << "gldgj" << 8;
+        QTest::newRow("ledger copy's batch day") << "tesmar.f0911tp" << "gldicj" << 8;
+        QTest::newRow("item ledger copy's day") << "tesmar.f4111tp" << "iltrdj" << 8;
+    }
+    void companyWidths()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(int, width);
+        const OracleSqlite::ColumnInfo c = SchemaColumn(table, column);
+        QCOMPARE(c.kind, ColumnKind::Text);
+        QCOMPARE(c.width, width);
+        TestDatabase db;
+        const QString insert = QStringLiteral("insert into %1 (%2) values (?)").arg(table, column);
+        QVERIFY(db.exec(Db::Erp, insert, {QString(width, QLatin1Char('1'))}));
+        // One byte past the width: the last character a Hangul syllable.
+        const QString wide = QString(width - 1, QLatin1Char('1')) + QChar(0xAC00);
+        DbError e;
+        QVERIFY(!gConErp->execute(SqlBuilder::positional(insert, {wide}), nullptr, &e));
+        QCOMPARE(e.description, QStringLiteral("ORA-12899: value too large for column \"%1\".\"%2\" (actual: %3, maximum: %4)")
+                                    .arg(table.toUpper().replace(QLatin1Char('.'), QStringLiteral("\".\"")), column.toUpper())
+                                    .arg(width + 1)
+                                    .arg(width));
+        QCOMPARE(db.scalar(Db::Erp, QStringLiteral("select count(*) from %1").arg(table)).toInt(), 1);
+    }
 };
 
 XOV_TEST_CLASS(TestSchemaColumns)

@@ -1,0 +1,115 @@
+// Texts typed into the weighing room's free-text boxes against their columns' widths: the receipt
+// entry's remark, the dispatch plan's remark and the code page's ship or material name are held to
+// the 4,000 bytes of a column that names no width of its own (a Hangul syllable two). A text past
+// it is refused with the width box and nothing is written; a text of the width is saved whole.
+#include "flexgrid.h"
+#include "page_codes.h"
+#include "page_dispatch.h"
+#include "page_receipts.h"
+#include "sqlite_oracle.h"
+#include "testmain.h"
+#include "weighingtest.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+const QString kAsk = QStringLiteral("저장하시겠습니까?");
+} // namespace
+
+class TestWeighingTextWidths : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { OracleSqlite::setClock(QDateTime(QDate(2024, 3, 5), QTime(9, 0))); }
+    void cleanup() { OracleSqlite::clearClock(); }
+
+    void typedTextAgainstItsColumn_data()
+    {
+        QTest::addColumn<QString>("page");      // "receipt", "dispatch" or "code"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");   // empty: saved
+        const QString a4000(4000, QLatin1Char('A'));
+        const struct {
+            const char* page;
+            const char* column;
+        } boxes[] = {{"receipt", "비고"}, {"dispatch", "비고"}, {"code", "설명"}};
+        for (const auto& b : boxes) {
+            const QString column = QString::fromUtf8(b.column);
+            const auto past = [&](int bytes) {
+                return column + QStringLiteral("의 길이가 %1바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.").arg(bytes);
+            };
+            QTest::addRow("%s: 4,000 bytes", b.page) << b.page << a4000 << "";
+            QTest::addRow("%s: 2,000 Hangul syllables", b.page) << b.page << QString(2000, QChar(0xAC00)) << "";
+            QTest::addRow("%s: 4,001 bytes", b.page) << b.page << a4000 + QLatin1Char('A') << past(4001);
+            QTest::addRow("%s: 1,999 Hangul syllables and 3 letters", b.page)
+                << b.page << QString(1999, QChar(0xAC00)) + QStringLiteral("ABC") << past(4001);
+            QTest::addRow("%s: 10,000 characters", b.page) << b.page << QString(10000, QLatin1Char('A')) << past(10000);
+        }
+    }
+    void typedTextAgainstItsColumn()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        TestDatabase db;
+        QString written;   // the statement reading the saved text back
+        QString saved = QStringLiteral("저장되었습니다.");   // the box of a saved text
+        std::unique_ptr<FrmSale2Truck> w;
+        if (page == QLatin1String("receipt")) {
+            AddPass(db, "2024/03/05", "입고", "4521", "09:12", "10:02", 25000, 10000);
+            w = OpenReceiptsList();
+            QVERIFY(w);
+            PageReceipts* p = OpenReceiptEntry(w.get(), QStringLiteral("4521"));
+            QVERIFY(p->Fme0->isVisible());
+            p->Combo3->setCurrentText(QStringLiteral("대두박"));
+            p->Txt0[ReceiptRemark]->setText(typed);
+            QCOMPARE(p->Txt0[ReceiptRemark]->text(), typed);
+            db.msgs.answers << MsgButton::Yes;
+            p->Cmd0Ent_Click();
+            written = QStringLiteral("select 비고 from tesmar_ipgo where 차량번호 = '4521'");
+        } else if (page == QLatin1String("dispatch")) {
+            db.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (8,1,'4521',null,null)");
+            w = OpenWeighingRoom(QStringLiteral("구매"));
+            w->SSTab1->setCurrentIndex(FrmSale2Truck::PageDispatchIndex);
+            w->DTPicker1->setDate(QDate(2024, 3, 5));
+            w->CmdQry_Click();
+            PageDispatch* p = w->Page4;
+            QCOMPARE(p->Msfg4->Rows(), 2);
+            p->Msfg4->setRow(1);
+            p->Txt40->setText(typed);
+            QCOMPARE(p->Msfg4->TextMatrix(1, DispatchColumn::Remark), typed);
+            p->Cmd40저장_Click();
+            written = QStringLiteral("select 비고 from tesmar_baecha where 차량번호 = '4521'");
+        } else {
+            w = OpenWeighingRoom(QStringLiteral("구매"));
+            w->SSTab1->setCurrentIndex(FrmSale2Truck::PageCodesIndex);
+            w->Page3->Txt30->setText(typed);
+            db.msgs.answers << MsgButton::Yes;
+            w->Page3->Cmd40_Click();
+            written = QStringLiteral("select 설명 from tesmar_cd where 대분류 = 3");
+            saved = QStringLiteral("등록되었습니다.");
+        }
+        // The dispatch plan saves without a question.
+        QStringList boxes;
+        if (page != QLatin1String("dispatch"))
+            boxes << kAsk;
+        if (refusal.isEmpty()) {
+            boxes << saved;
+            QCOMPARE(db.msgs.texts(), boxes);
+            QCOMPARE(db.rows(Db::Plant, written), QStringList{typed});
+        } else {
+            boxes << refusal;
+            QCOMPARE(db.msgs.texts(), boxes);
+            QCOMPARE(db.msgs.boxes.last().buttons, MsgButtons(MsgButton::Ok));
+            QCOMPARE(db.rows(Db::Plant, written), QStringList());
+            QCOMPARE(db.scalar(Db::Plant, "select count(*) from tesmar_silo").toInt(), 0);
+        }
+    }
+};
+
+XOV_TEST_CLASS(TestWeighingTextWidths)
+#include "tst_textwidths.moc"
