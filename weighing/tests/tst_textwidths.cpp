@@ -6,7 +6,7 @@
 #include "page_codes.h"
 #include "page_dispatch.h"
 #include "page_receipts.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 #include "weighingtest.h"
 
