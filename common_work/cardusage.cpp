@@ -5,6 +5,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "routines.h"
+#include "windowreads.h"
 
 namespace commonwork {
 
@@ -72,7 +73,7 @@ CardVisibility ReadCardVisibility(const QString& deptName, const QString& userId
     SqlBuilder q;
     q.line(QStringLiteral("select 설명 from tesmar.code where 분류 = '16' and 코드 = ") + q.bind(userId));
     RecordSet rs;
-    if (RunQuery(Db::Erp, q, rs) == QueryOutcome::Rows)
+    if (ActionRead(q, rs, &v.lost) == QueryOutcome::Rows)
         v.codes = CardVisibilityCodes(rs.text(0));
     return v;
 }

@@ -16,6 +16,9 @@ namespace commonwork {
 struct CardVisibility {
     bool everyone = true;
     QStringList codes;
+    // The list's read found the connection or its data file lost (its box has told it): nothing is
+    // read with this visibility.
+    bool lost = false;
 };
 
 // The departments that see every card row: the whole name "임원", "전산" or "자금".

@@ -202,11 +202,17 @@ void FrmComm1::Form_Load(const QDateTime& now)
     std::copy(std::begin(days), std::end(days), std::begin(mMonthDays));
     SetTodayParts();
     BuildMonthCalendar();
+    mCalendarMonth = today.year() * 100 + today.month();
+    // The user's office and the server's date a month back. When that read fails, its box has
+    // told it: the load reads nothing more, and lays the grids out all the same.
+    const QueryOutcome employee = loadEmployee();
+    if (employee == QueryOutcome::Failed) {
+        layoutGrids();
+        return;
+    }
     if (farm)
         FillMonthCalendar();
-    mCalendarMonth = today.year() * 100 + today.month();
-    // The user's office and the server's date a month back.
-    if (!loadEmployee())
+    if (employee == QueryOutcome::Empty)
         return;
     // The closing state of last month's fuel prices.
     loadFuelClosing();
@@ -233,7 +239,11 @@ void FrmComm1::Form_Load(const QDateTime& now)
     Page4->Fme집계->move(px(60), Page4->Msfg04->y());
     // The month lists.
     fillMonthLists();
-    // The grids.
+    layoutGrids();
+}
+
+void FrmComm1::layoutGrids()
+{
     Page0->LayoutGrids();
     Page3->LayoutGrids();
     Page4->LayoutGrids();
@@ -241,15 +251,16 @@ void FrmComm1::Form_Load(const QDateTime& now)
     Form_Resize();
 }
 
-bool FrmComm1::loadEmployee()
+QueryOutcome FrmComm1::loadEmployee()
 {
     RecordSet rs;
-    if (RunQuery(Db::Erp, EmployeeOfficeStatement(mEmpNo), rs) != QueryOutcome::Rows)
-        return false;
+    const QueryOutcome outcome = RunQuery(Db::Erp, EmployeeOfficeStatement(mEmpNo), rs);
+    if (outcome != QueryOutcome::Rows)
+        return outcome;
     mOfficeCode = OfficeCodeOf(rs.text(0));
     mPrevMonthDate = rs.text(1);
     Page4->Dtp연료->setDate(QDate::fromString(mPrevMonthDate, QStringLiteral("yyyyMMdd")));
-    return true;
+    return outcome;
 }
 
 void FrmComm1::loadFuelClosing()

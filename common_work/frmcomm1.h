@@ -6,6 +6,7 @@
 // and the grids' layouts; the window opens maximised on the outing page.
 #include "cardusage.h"
 #include "commonworkrules.h"
+#include "connections.h"
 #include "sqlbuilder.h"
 
 #include <QDate>
@@ -69,7 +70,9 @@ public:
     void Cmd산란_Click();
     void SetTodayParts();
     void BuildMonthCalendar();
-    void FillMonthCalendar();
+    // The counts of the shown month; false when their read found the connection or its data file
+    // lost (its box has told it).
+    bool FillMonthCalendar();
 
     // The card page's filters as the window and the page stand, with the user's visibility.
     commonwork::CardUsageFilter CardFilter() const;
@@ -121,7 +124,9 @@ private:
     void deleteVisit();
     void deleteOuting();
     void denyRightsBoundControls();
-    bool loadEmployee();
+    // The header rows of the grids, and their sizes by the window's.
+    void layoutGrids();
+    QueryOutcome loadEmployee();
     void loadFuelClosing();
     void fillMonthLists();
     void openOuting(const QString& key);

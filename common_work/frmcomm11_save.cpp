@@ -10,6 +10,7 @@
 #include "numberformat.h"
 #include "ownwrite.h"
 #include "recordset.h"
+#include "windowreads.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,11 +34,11 @@ bool askSave()
 }
 
 // The count of the first column of a guard query made before the transaction; -1 when it failed
-// (RunQuery has shown its box).
+// (its box shown, and "저장오류 발생!!!" after it unless the connection was found lost).
 int guardCount(const SqlBuilder& q)
 {
     RecordSet rs;
-    switch (RunQuery(Db::Erp, q, rs)) {
+    switch (GuardRead(q, rs, kSaveError)) {
     case QueryOutcome::Rows: return rs.value(0).toInt();
     case QueryOutcome::Empty: return 0;
     case QueryOutcome::Failed: break;
@@ -139,10 +140,8 @@ void FrmComm11::saveOuting()
     months.removeDuplicates();
     for (const QString& m : months) {
         const int closed = guardCount(ClosedFuelMonthStatement(m));
-        if (closed < 0) {
-            MsgBox(kSaveError);
+        if (closed < 0)
             return;
-        }
         if (closed > 0) {
             MsgBox(QStringLiteral("마감된 상태라 저장할 수 없습니다."));
             return;
@@ -151,10 +150,8 @@ void FrmComm11::saveOuting()
     // The sales field staff save for the sales offices' employees only.
     if (gEtc1 == SalesOutingTag()) {
         const int staff = guardCount(SalesOfficeStaffCountStatement(Text03[OutingEmpNo]->text().trimmed()));
-        if (staff < 0) {
-            MsgBox(kSaveError);
+        if (staff < 0)
             return;
-        }
         if (staff == 0) {
             MsgBox(QStringLiteral("영업팀이 아니어서 저장할 수 없습니다."));
             return;

@@ -13,6 +13,7 @@
 #include "page_visits.h"
 #include "recordset.h"
 #include "servercalendar.h"
+#include "windowreads.h"
 
 #include <QTabWidget>
 
@@ -65,9 +66,10 @@ void FrmComm1::deleteVisit()
     const QString company = g->TextMatrix(row, VisitColumn::Company).trimmed();
     const QDate day = QDate::fromString(dayOfCell(shown), QStringLiteral("yyyyMMdd"));
     // The server's date, read again; a failure deletes nothing.
-    const ServerCalendar server = ServerCalendar::Read();
+    DbError failure;
+    const ServerCalendar server = ServerCalendar::Read(&failure);
     if (!server.isValid() || !day.isValid()) {
-        MsgBox(kDeleteError);
+        SayReadFailed(kDeleteError, failure);
         return;
     }
     if (day.daysTo(server.today()) > 7) {
@@ -96,13 +98,15 @@ void FrmComm1::deleteOuting()
     bool whole = false;
     const qlonglong key = keyText.toLongLong(&whole);
     const QString month = dayOfCell(g->TextMatrix(row, OutingColumn::Day)).left(6);
-    RecordSet rs;
-    const QueryOutcome outcome = RunQuery(Db::Erp, ClosedFuelMonthStatement(month), rs);
-    // A closing state that cannot be read is no open month.
-    if (!whole || outcome == QueryOutcome::Failed) {
+    if (!whole) {
         MsgBox(kDeleteError);
         return;
     }
+    RecordSet rs;
+    // A closing state that cannot be read is no open month.
+    const QueryOutcome outcome = GuardRead(ClosedFuelMonthStatement(month), rs, kDeleteError);
+    if (outcome == QueryOutcome::Failed)
+        return;
     if (outcome == QueryOutcome::Rows && rs.value(0).toInt() > 0) {
         MsgBox(QStringLiteral("마감된 상태라 삭제할 수 없습니다."));
         return;

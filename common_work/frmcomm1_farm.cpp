@@ -12,6 +12,7 @@
 #include "page_farm.h"
 #include "recordset.h"
 #include "rightslists.h"
+#include "windowreads.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -82,11 +83,12 @@ void FrmComm1::BuildMonthCalendar()
     Page2->PlaceCalendar(l.frameHeight);
 }
 
-void FrmComm1::FillMonthCalendar()
+bool FrmComm1::FillMonthCalendar()
 {
     const QString month = QStringLiteral("%1%2").arg(mCalYear).arg(mCalMonth, 2, 10, QLatin1Char('0'));
     RecordSet rs;
-    const bool rows = OpenQuery(FarmMonthStatement(month), rs);
+    bool lost = false;
+    const bool rows = ActionRead(FarmMonthStatement(month), rs, &lost) == QueryOutcome::Rows;
     // The cell of the 1st.
     int first = -1;
     for (int i = 0; i < 7 && first < 0; ++i)
@@ -98,7 +100,7 @@ void FrmComm1::FillMonthCalendar()
         Page2->ShowNote(i, QString());
     }
     if (!rows || first < 0)
-        return;
+        return !lost;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         bool ok = false;
         const int n = rs.text(QStringLiteral("일자")).trimmed().right(2).toInt(&ok);
@@ -110,6 +112,7 @@ void FrmComm1::FillMonthCalendar()
         Page2->Lbl3[c]->setText(countLine("급이량 : ", rs.value(QStringLiteral("수당급이량"))));
         Page2->ShowNote(c, rs.text(QStringLiteral("주의사항")).trimmed());
     }
+    return true;
 }
 
 void FrmComm1::DtpCar_Change()
@@ -122,14 +125,16 @@ void FrmComm1::DtpCar_Change()
     QLineEdit* const* box = Page2->Txt산란입력;
     box[PageFarm::RecordDay]->setText(d.toString(QStringLiteral("yyyy/MM/dd")));
     const int month = mCalYear * 100 + mCalMonth;
-    if (mCalendarMonth != month)
-        FillMonthCalendar();
-    mCalendarMonth = month;
+    // A month whose read found the connection lost (its box told it) is read again at the next
+    // day, and this day is left unread.
+    const bool read = mCalendarMonth == month || FillMonthCalendar();
+    if (read)
+        mCalendarMonth = month;
 
     const QString day = d.toString(QStringLiteral("yyyyMMdd"));
     const bool today = day == Now().date().toString(QStringLiteral("yyyyMMdd"));
     RecordSet rs;
-    if (!OpenQuery(FarmDayStatement(day, today), rs)) {
+    if (!read || !OpenQuery(FarmDayStatement(day, today), rs)) {
         // No record (or no standard rates of its week age, or for today no stocking).
         for (int i = PageFarm::RecordFeedPerBird; i <= PageFarm::RecordNotice; ++i)
             box[i]->clear();

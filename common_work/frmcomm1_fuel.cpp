@@ -17,6 +17,7 @@
 #include "page_outings.h"
 #include "recordset.h"
 #include "twips.h"
+#include "windowreads.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,9 +82,13 @@ void FrmComm1::Cmd연료계산_Click()
                QStringLiteral("계산"))
         != MsgButton::Yes)
         return;
+    // A month without prices is not calculated; nor one whose prices cannot be read, told the same
+    // after the read's box.
+    const QString noPrices = QStringLiteral("데이타가 입력되지 않았습니다.");
     RecordSet rs;
-    if (RunQuery(Db::Erp, FuelPricesQuery(month), rs) != QueryOutcome::Rows) {
-        MsgBox(QStringLiteral("데이타가 입력되지 않았습니다."));
+    if (const QueryOutcome prices = GuardRead(FuelPricesQuery(month), rs, noPrices); prices != QueryOutcome::Rows) {
+        if (prices == QueryOutcome::Empty)
+            MsgBox(noPrices);
         return;
     }
     if (rs.text(QStringLiteral("sysdt")) > month) {

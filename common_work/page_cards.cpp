@@ -11,6 +11,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "twips.h"
+#include "windowreads.h"
 #include "pagefit.h"
 
 #include <QFontMetrics>
@@ -158,17 +159,22 @@ int PageCards::SentChoice() const
 
 void PageCards::Query(const CardUsageFilter& f)
 {
-    const FigureTotal vouchers = LoadCardVouchers(f);
-    LoadCardServiceRows(f, vouchers);
+    if (const std::optional<FigureTotal> vouchers = LoadCardVouchers(f))
+        LoadCardServiceRows(f, *vouchers);
+    else
+        MsfgBiz1->setRows(1);
 }
 
-FigureTotal PageCards::LoadCardVouchers(const CardUsageFilter& f)
+std::optional<FigureTotal> PageCards::LoadCardVouchers(const CardUsageFilter& f)
 {
     RedrawOff redraw(*MsfgBiz);
     MsfgBiz->setRows(1);
+    if (f.visibility.lost)
+        return std::nullopt;
     RecordSet rs;
-    if (!OpenQuery(CardVoucherStatement(f), rs))
-        return FigureTotal();
+    bool lost = false;
+    if (ActionRead(CardVoucherStatement(f), rs, &lost) != QueryOutcome::Rows)
+        return lost ? std::nullopt : std::optional(FigureTotal());
     const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromUtf8(name)); };
     const int card = field("cardno"), day = field("일자");
     const QList<GridColumn> columns{
@@ -336,6 +342,8 @@ void PageCards::QueryCardTotals(const CardUsageFilter& f)
     m_totalsFilter = f;
     RedrawOff redraw(*Msfg비즈집계);
     Msfg비즈집계->setRows(1);
+    if (f.visibility.lost)
+        return;
     RecordSet rs;
     if (!OpenQuery(CardTotalsStatement(f, Opt승인금액[TotalsCardCompany]->isChecked()), rs) || rs.recordCount() == 0)
         return;

@@ -24,8 +24,10 @@ public:
 
     // The query button on this page: the vouchers, then the approvals with the reconciliation.
     void Query(const commonwork::CardUsageFilter& f);
-    // The vouchers of the filter into MsfgBiz with their totals row; returns their gross total.
-    FigureTotal LoadCardVouchers(const commonwork::CardUsageFilter& f);
+    // The vouchers of the filter into MsfgBiz with their totals row; returns their gross total,
+    // none when the filter's visibility or the vouchers' read found the connection lost (its box
+    // has told it: nothing more is read).
+    std::optional<FigureTotal> LoadCardVouchers(const commonwork::CardUsageFilter& f);
     // The approvals into MsfgBiz1 with their totals row; with "전표생성" a card-company total
     // other than `voucherTotal` is reported.
     void LoadCardServiceRows(const commonwork::CardUsageFilter& f, const FigureTotal& voucherTotal);

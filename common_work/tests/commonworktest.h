@@ -1,8 +1,9 @@
 #pragma once
-// Shared by the common-work tests: a user logged in, the user's HR row, a loaded window, and the
-// texts of a grid.
+// Shared by the common-work tests: a user logged in, the user's HR row, a loaded window and entry
+// dialog, and the texts of a grid.
 #include "flexgrid.h"
 #include "frmcomm1.h"
+#include "frmcomm11.h"
 #include "loginstate.h"
 #include "testdatabase.h"
 
@@ -45,6 +46,17 @@ inline std::unique_ptr<FrmComm1> OpenCommonWork(TestDatabase& db, const CommonWo
     auto w = std::make_unique<FrmComm1>();
     w->Form_Load(now);
     return w;
+}
+
+// The entry dialog loaded as the window opens it: on its visit page, or on its outing page
+// (FrmComm11::PageOuting) with the outing of `outingKey`, a new one when it is empty.
+inline std::unique_ptr<FrmComm11> OpenEntryDialog(int page, const QString& outingKey = QString())
+{
+    gOutingKey = outingKey;
+    gEntryMode = page == FrmComm11::PageOuting ? 4 : 0;
+    auto d = std::make_unique<FrmComm11>();
+    d->Form_Load();
+    return d;
 }
 
 inline QStringList RowTexts(const FlexGrid& g, int row)

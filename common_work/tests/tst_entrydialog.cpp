@@ -50,11 +50,7 @@ QList<int> enabledTabs(const QTabWidget* t)
 
 std::unique_ptr<FrmComm11> openOuting(const QString& key)
 {
-    gOutingKey = key;
-    gEntryMode = 4;
-    auto d = std::make_unique<FrmComm11>();
-    d->Form_Load();
-    return d;
+    return OpenEntryDialog(FrmComm11::PageOuting, key);
 }
 
 void leave(QLineEdit* box)

@@ -25,19 +25,12 @@ const QDateTime kNow(QDate(2024, 6, 10), QTime(10, 0));
 
 std::unique_ptr<FrmComm11> openVisit()
 {
-    gEntryMode = 0;
-    auto d = std::make_unique<FrmComm11>();
-    d->Form_Load();
-    return d;
+    return OpenEntryDialog(FrmComm11::PageVisit);
 }
 
 std::unique_ptr<FrmComm11> openOuting(const QString& key = QString())
 {
-    gOutingKey = key;
-    gEntryMode = 4;
-    auto d = std::make_unique<FrmComm11>();
-    d->Form_Load();
-    return d;
+    return OpenEntryDialog(FrmComm11::PageOuting, key);
 }
 
 void fillVisit(FrmComm11& d, const QDate& day, const QString& name, const QString& company, const QString& from = "0900",

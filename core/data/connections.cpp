@@ -220,10 +220,12 @@ void ClosePlantConnection(const QObject* user)
     g_pendingPlant = false;
 }
 
-QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs)
+QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs, DbError* failure)
 {
     BusyCursor busy;
     rs.close();
+    if (failure)
+        *failure = DbError();
     DbConnection* slot = readySlot(db);
     DbError e;
     if (!slot) {
@@ -232,6 +234,8 @@ QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs)
         return rs.recordCount() > 0 ? QueryOutcome::Rows : QueryOutcome::Empty;
     }
     rs.close();
+    if (failure)
+        *failure = e;
     reportFailure(db, e);
     return QueryOutcome::Failed;
 }

@@ -38,7 +38,10 @@ enum class QueryOutcome { Rows, Empty, Failed };
 // embedded engine's database cannot be opened (removed, unreadable, no database), that file's box
 // alone is shown in place of the lost-connection box, and the connection is opened again at the
 // first statement that finds the file there again. The query itself is not run again.
-QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs);
+// `failure`, when given, receives the failure that was shown (unset when the query ran), with
+// `lost` set when the connection or a file of its database was found lost: that box tells the
+// whole of it, and a page adds no words of its own after it.
+QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs, DbError* failure = nullptr);
 // True when the result holds rows; false when it holds none or the query failed.
 bool OpenQuery(const SqlBuilder& q, RecordSet& rs);
 bool OpenPlantQuery(const SqlBuilder& q, RecordSet& rs);

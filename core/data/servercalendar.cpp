@@ -4,10 +4,10 @@
 #include "recordset.h"
 #include "engine.h"
 
-ServerCalendar ServerCalendar::Read()
+ServerCalendar ServerCalendar::Read(DbError* failure)
 {
     RecordSet rs;
-    if (RunQuery(Db::Erp, SqlBuilder("select to_char(sysdate,'yyyymmdd') from dual"), rs) != QueryOutcome::Rows)
+    if (RunQuery(Db::Erp, SqlBuilder("select to_char(sysdate,'yyyymmdd') from dual"), rs, failure) != QueryOutcome::Rows)
         return ServerCalendar();
     return ServerCalendar(QDate::fromString(rs.text(0), QStringLiteral("yyyyMMdd")));
 }

@@ -4,11 +4,14 @@
 #include <QDate>
 #include <QList>
 
+struct DbError;
+
 class ServerCalendar {
 public:
     // Reads the server's today ("select to_char(sysdate,'yyyymmdd') from dual"). A failed read has
-    // shown the query routine's box and gives an invalid calendar.
-    static ServerCalendar Read();
+    // shown the query routine's box and gives an invalid calendar; `failure`, when given, receives
+    // it as RunQuery hands it back.
+    static ServerCalendar Read(DbError* failure = nullptr);
 
     ServerCalendar() = default;   // invalid
     explicit ServerCalendar(const QDate& today)

@@ -145,10 +145,15 @@ private slots:
         QCOMPARE(box.icon, MsgIcon::Exclamation);
         QCOMPARE(box.buttons, MsgButtons(MsgButton::Ok));
         QVERIFY(!rs.isOpen());
-        QCOMPARE(RunQuery(Db::Erp, "select 사번 from from tesmar.users", rs), QueryOutcome::Failed);
-        // The connection stays open.
+        // The failure handed back as its box told it: the database's number, no lost connection.
+        DbError failure;
+        QCOMPARE(RunQuery(Db::Erp, "select 사번 from from tesmar.users", rs, &failure), QueryOutcome::Failed);
+        QCOMPARE(failure.number, qint64(903));
+        QVERIFY(!failure.lost);
+        // The connection stays open; a read that works hands back no failure.
         QCOMPARE(gConErp->state(), DbConnection::StateOpen);
-        QVERIFY(OpenQuery("select 사번 from tesmar.users", rs));
+        QCOMPARE(RunQuery(Db::Erp, "select 사번 from tesmar.users", rs, &failure), QueryOutcome::Rows);
+        QVERIFY(!failure.isSet());
     }
 
     // A broken key, a missing value and a missing table fail with the server's numbers and texts.
@@ -207,7 +212,9 @@ private slots:
         auto& slot = plant ? gConPlant : gConErp;
         slot->simulateDrop();
         RecordSet rs;
-        QCOMPARE(RunQuery(plant ? Db::Plant : Db::Erp, q, rs), QueryOutcome::Failed);
+        DbError failure;
+        QCOMPARE(RunQuery(plant ? Db::Plant : Db::Erp, q, rs, &failure), QueryOutcome::Failed);
+        QVERIFY(failure.lost);
         QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("서버와의 접속이 끊겼습니다\r\n작업을 다시한번 수행 하십시오")});
         QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
         QCOMPARE(db.msgs.boxes.first().title, plant ? QStringLiteral("POP") : QStringLiteral("ERP"));
@@ -332,10 +339,13 @@ private slots:
         };
         db.msgs.clear();
         RecordSet rs;
-        QCOMPARE(RunQuery(which, q, rs), QueryOutcome::Failed);
-        boxes();
-        QCOMPARE(RunQuery(which, q, rs), QueryOutcome::Failed);
-        boxes();
+        // The reads hand their failure back as lost: a page adds no box of its own to the file's.
+        for (int i = 0; i < 2; ++i) {
+            DbError failure;
+            QCOMPARE(RunQuery(which, q, rs, &failure), QueryOutcome::Failed);
+            QVERIFY(failure.lost);
+            boxes();
+        }
         QVERIFY(!ExecuteStatement(which, QStringLiteral("test"), write));
         boxes();
         {

@@ -1,5 +1,5 @@
 // The server's calendar of a click: today read once through the query routine, the month bounds
-// and Oracle's month-end rule as ERP Julian numbers, and a failed read.
+// and Oracle's month-end rule as ERP Julian numbers, and a failed read with its failure.
 #include "connections.h"
 #include "servercalendar.h"
 #include "engine.h"
@@ -40,8 +40,10 @@ private slots:
         QFETCH(qint64, weekBack);
         TestDatabase db;
         OracleSqlite::setClock(QDateTime(today, QTime(23, 59, 30)));
-        const ServerCalendar cal = ServerCalendar::Read();
+        DbError failure;
+        const ServerCalendar cal = ServerCalendar::Read(&failure);
         QVERIFY(cal.isValid());
+        QVERIFY(!failure.isSet());
         QCOMPARE(cal.today(), today);
         QCOMPARE(cal.MonthFirst(), first);
         QCOMPARE(cal.MonthLast(), last);
@@ -66,8 +68,10 @@ private slots:
     {
         TestDatabase db;
         gConErp->simulateDrop();
-        const ServerCalendar cal = ServerCalendar::Read();
+        DbError failure;
+        const ServerCalendar cal = ServerCalendar::Read(&failure);
         QVERIFY(!cal.isValid());
+        QVERIFY(failure.lost);
         QCOMPARE(db.msgs.boxes.size(), 1);
         QCOMPARE(db.msgs.texts().first(), LostConnectionText());
         QCOMPARE(cal.MonthFirst(), qint64(0));
