@@ -8,7 +8,7 @@
 #include "page_outings.h"
 #include "page_visits.h"
 #include "screenshot.h"
-#include "sqlite_oracle.h"
+#include "engine.h"
 #include "testmain.h"
 
 #include <QApplication>
