@@ -5,7 +5,6 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "routines.h"
-#include "windowreads.h"
 
 namespace commonwork {
 
@@ -73,8 +72,10 @@ CardVisibility ReadCardVisibility(const QString& deptName, const QString& userId
     SqlBuilder q;
     q.line(QStringLiteral("select 설명 from tesmar.code where 분류 = '16' and 코드 = ") + q.bind(userId));
     RecordSet rs;
-    if (ActionRead(q, rs, &v.lost) == QueryOutcome::Rows)
+    DbError failure;
+    if (RunQuery(Db::Erp, q, rs, &failure) == QueryOutcome::Rows)
         v.codes = CardVisibilityCodes(rs.text(0));
+    v.lost = failure.lost;
     return v;
 }
 

@@ -10,7 +10,6 @@
 #include "numberformat.h"
 #include "ownwrite.h"
 #include "recordset.h"
-#include "windowreads.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +37,7 @@ bool askSave()
 int guardCount(const SqlBuilder& q)
 {
     RecordSet rs;
-    switch (GuardRead(q, rs, kSaveError)) {
+    switch (GuardRead(Db::Erp, q, rs, kSaveError)) {
     case QueryOutcome::Rows: return rs.value(0).toInt();
     case QueryOutcome::Empty: return 0;
     case QueryOutcome::Failed: break;

@@ -13,7 +13,6 @@
 #include "page_visits.h"
 #include "recordset.h"
 #include "servercalendar.h"
-#include "windowreads.h"
 
 #include <QTabWidget>
 
@@ -104,7 +103,7 @@ void FrmComm1::deleteOuting()
     }
     RecordSet rs;
     // A closing state that cannot be read is no open month.
-    const QueryOutcome outcome = GuardRead(ClosedFuelMonthStatement(month), rs, kDeleteError);
+    const QueryOutcome outcome = GuardRead(Db::Erp, ClosedFuelMonthStatement(month), rs, kDeleteError);
     if (outcome == QueryOutcome::Failed)
         return;
     if (outcome == QueryOutcome::Rows && rs.value(0).toInt() > 0) {

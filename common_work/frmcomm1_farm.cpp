@@ -12,7 +12,6 @@
 #include "page_farm.h"
 #include "recordset.h"
 #include "rightslists.h"
-#include "windowreads.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -87,8 +86,9 @@ bool FrmComm1::FillMonthCalendar()
 {
     const QString month = QStringLiteral("%1%2").arg(mCalYear).arg(mCalMonth, 2, 10, QLatin1Char('0'));
     RecordSet rs;
-    bool lost = false;
-    const bool rows = ActionRead(FarmMonthStatement(month), rs, &lost) == QueryOutcome::Rows;
+    DbError failure;
+    const bool rows = RunQuery(Db::Erp, FarmMonthStatement(month), rs, &failure) == QueryOutcome::Rows;
+    const bool lost = failure.lost;
     // The cell of the 1st.
     int first = -1;
     for (int i = 0; i < 7 && first < 0; ++i)

@@ -17,7 +17,6 @@
 #include "page_outings.h"
 #include "recordset.h"
 #include "twips.h"
-#include "windowreads.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,7 +85,7 @@ void FrmComm1::Cmd연료계산_Click()
     // after the read's box.
     const QString noPrices = QStringLiteral("데이타가 입력되지 않았습니다.");
     RecordSet rs;
-    if (const QueryOutcome prices = GuardRead(FuelPricesQuery(month), rs, noPrices); prices != QueryOutcome::Rows) {
+    if (const QueryOutcome prices = GuardRead(Db::Erp, FuelPricesQuery(month), rs, noPrices); prices != QueryOutcome::Rows) {
         if (prices == QueryOutcome::Empty)
             MsgBox(noPrices);
         return;

@@ -11,7 +11,6 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "twips.h"
-#include "windowreads.h"
 #include "pagefit.h"
 
 #include <QFontMetrics>
@@ -172,9 +171,9 @@ std::optional<FigureTotal> PageCards::LoadCardVouchers(const CardUsageFilter& f)
     if (f.visibility.lost)
         return std::nullopt;
     RecordSet rs;
-    bool lost = false;
-    if (ActionRead(CardVoucherStatement(f), rs, &lost) != QueryOutcome::Rows)
-        return lost ? std::nullopt : std::optional(FigureTotal());
+    DbError failure;
+    if (RunQuery(Db::Erp, CardVoucherStatement(f), rs, &failure) != QueryOutcome::Rows)
+        return failure.lost ? std::nullopt : std::optional(FigureTotal());
     const auto field = [&rs](const char* name) { return rs.fieldIndex(QString::fromUtf8(name)); };
     const int card = field("cardno"), day = field("일자");
     const QList<GridColumn> columns{

@@ -240,6 +240,21 @@ QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs, DbError* failur
     return QueryOutcome::Failed;
 }
 
+void SayReadFailed(const QString& text, const DbError& readFailure)
+{
+    if (!readFailure.lost)
+        MsgBox(text);
+}
+
+QueryOutcome GuardRead(Db db, const SqlBuilder& q, RecordSet& rs, const QString& failureText)
+{
+    DbError failure;
+    const QueryOutcome outcome = RunQuery(db, q, rs, &failure);
+    if (outcome == QueryOutcome::Failed)
+        SayReadFailed(failureText, failure);
+    return outcome;
+}
+
 bool OpenQuery(const SqlBuilder& q, RecordSet& rs)
 {
     return RunQuery(Db::Erp, q, rs) == QueryOutcome::Rows;

@@ -42,6 +42,13 @@ enum class QueryOutcome { Rows, Empty, Failed };
 // `lost` set when the connection or a file of its database was found lost: that box tells the
 // whole of it, and a page adds no words of its own after it.
 QueryOutcome RunQuery(Db db, const SqlBuilder& q, RecordSet& rs, DbError* failure = nullptr);
+// A page's own words after one of its reads failed ("저장오류 발생!!!" before a save, "삭제오류" before
+// a delete), shown after that read's box; left out when the read found the connection or a file of
+// its database lost, whose box alone tells it.
+void SayReadFailed(const QString& text, const DbError& readFailure);
+// A read a page makes before its write (a count, a month's closing): RunQuery, and after a failure
+// the page's words as SayReadFailed shows them.
+QueryOutcome GuardRead(Db db, const SqlBuilder& q, RecordSet& rs, const QString& failureText);
 // True when the result holds rows; false when it holds none or the query failed.
 bool OpenQuery(const SqlBuilder& q, RecordSet& rs);
 bool OpenPlantQuery(const SqlBuilder& q, RecordSet& rs);
