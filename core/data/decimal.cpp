@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -42,6 +43,13 @@ struct ScaleLimits {
 constexpr ScaleLimits kScaleLimit;
 
 inline i128 magnitude(i128 v) { return v < 0 ? -v : v; }
+
+// The last digit of a magnitude, in 64-bit steps (2^64 ends in 6).
+inline unsigned lastDigit(i128 m)
+{
+    const auto u = static_cast<unsigned __int128>(m);
+    return unsigned((quint64(u >> 64) % 10 * 6 + quint64(u) % 10) % 10);
+}
 
 // c * 10^by, false when the result would reach 10^38.
 bool scaleUp(i128 c, int by, i128* out)
@@ -94,30 +102,51 @@ inline bool isBlank(unsigned c, ScannedNumber::Syntax syntax)
     return syntax == ScannedNumber::Syntax::Plain ? c == 0xA0 || c == 0x3000 : c == '\f' || c == '\v';
 }
 
+// The digits of 0 to 99, two by two.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// The digits of v written backwards from `end`, two at a time; at least `least` of them (zeros in
+// front where v has fewer). Returns where they start.
+char* digitsBackwards(quint64 v, char* end, int least)
+{
+    char* p = end;
+    while (v >= 100) {
+        const unsigned pair = unsigned(v % 100) * 2;
+        v /= 100;
+        *--p = kDigitPairs[pair + 1];
+        *--p = kDigitPairs[pair];
+    }
+    if (v >= 10) {
+        *--p = kDigitPairs[v * 2 + 1];
+        *--p = kDigitPairs[v * 2];
+    } else {
+        *--p = char('0' + v);
+    }
+    while (end - p < least)
+        *--p = '0';
+    return p;
+}
+
 // The magnitude's digits, no sign, at least one.
 int coefficientDigits(i128 c, char* buf)
 {
     unsigned __int128 u = c < 0 ? (unsigned __int128)(-(c + 1)) + 1 : (unsigned __int128)c;
-    char rev[40];
-    int n = 0;
+    char tmp[40];
+    char* const end = tmp + sizeof tmp;
+    char* start;
     // A magnitude past 64 bits: its last 19 digits with one 128-bit division, then the rest (below
     // 10^19 as every coefficient is below 10^38) in 64-bit steps, as nearly every figure is.
     constexpr quint64 kNineteen = 10000000000000000000ULL;
     if (u > std::numeric_limits<quint64>::max()) {
-        quint64 low = quint64(u % kNineteen);
-        u /= kNineteen;
-        for (int i = 0; i < 19; ++i) {
-            rev[n++] = char('0' + int(low % 10));
-            low /= 10;
-        }
+        const unsigned __int128 high = u / kNineteen;
+        start = digitsBackwards(quint64(high), digitsBackwards(quint64(u - high * kNineteen), end, 19), 1);
+    } else {
+        start = digitsBackwards(quint64(u), end, 1);
     }
-    quint64 small = quint64(u);
-    do {
-        rev[n++] = char('0' + int(small % 10));
-        small /= 10;
-    } while (small);
-    for (int i = 0; i < n; ++i)
-        buf[i] = rev[n - 1 - i];
+    const int n = int(end - start);
+    std::memcpy(buf, start, size_t(n));
     return n;
 }
 } // namespace
@@ -1015,6 +1044,8 @@ QString Decimal::text() const
 
 bool Decimal::toInteger(qint64* out) const
 {
+    if (m_scale > 0 && lastDigit(magnitude(m_coef)) != 0)
+        return false;
     i128 c = m_coef;
     for (int s = m_scale; s > 0; --s) {
         if (c % 10 != 0)
@@ -1032,9 +1063,9 @@ int Decimal::significantDigits() const
     if (m_coef == 0)
         return 0;
     i128 c = magnitude(m_coef);
-    while (c % 10 == 0)
+    while (lastDigit(c) == 0)
         c /= 10;
-    int n = 1;
+    int n = c >= kPow.p[19] ? 20 : 1;
     while (n <= kDigits && c >= kPow.p[n])
         ++n;
     return n;

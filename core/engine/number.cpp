@@ -760,7 +760,10 @@ void resultDecimal(sqlite3_context* ctx, const Decimal& v, bool preferInteger)
     } else if (v.toInteger(&whole)) {
         sqlite3_result_int64(ctx, whole);
     } else {
-        std::string exact(1, kExactTag);
+        // One buffer for every answer of the thread: a quotient's text on every row of a scan
+        // takes no allocation of its own.
+        thread_local std::string exact;
+        exact.assign(1, kExactTag);
         if (v.isNegative())
             exact += '-';
         v.appendMagnitude(exact);
@@ -852,6 +855,16 @@ void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 void quotientResult(sqlite3_context* ctx, const Num& a, const Num& b)
 {
+    // Two whole numbers of which the second divides the first: the whole quotient as
+    // resultDecimal gives it (a double where it holds it exactly, below 10^15).
+    constexpr long long kExactWhole = 1000000000000000LL;
+    if (a.isInt && b.isInt && b.i != 0 && !(b.i == -1 && a.i == std::numeric_limits<long long>::min()) && a.i % b.i == 0) {
+        const long long q = a.i / b.i;
+        if (q < kExactWhole && q > -kExactWhole) {
+            sqlite3_result_double(ctx, double(q));
+            return;
+        }
+    }
     Decimal x, y;
     const bool exact = decimalOf(a, x) && decimalOf(b, y);
     if (exact ? y.isZero() : asDouble(b) == 0) {

@@ -124,24 +124,28 @@ bool placeOfText(std::string_view t, NumberPlace& p)
 
 // The sign of an exact number's plain text, read by the grammar placeOfText reads (false where
 // that refuses the text: more than one point, another character, no digit), without gathering
-// its digits: one pass without a branch per character.
+// its digits: one pass that stops at the first character it refuses.
 bool signOfText(std::string_view t, int& sign)
 {
-    size_t i = 0;
+    const char* p = t.data();
+    const char* const end = p + t.size();
     bool negative = false;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
-        negative = t[i++] == '-';
-    const size_t start = i;
-    unsigned points = 0, other = 0, nonZero = 0;
-    for (; i < t.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(t[i]);
-        const unsigned digit = unsigned(c) - '0';
-        points += c == '.';
-        other |= digit > 9 && c != '.';
-        nonZero |= digit - 1 < 9;
+    if (p < end && (*p == '-' || *p == '+'))
+        negative = *p++ == '-';
+    bool point = false, digit = false, nonZero = false;
+    for (; p < end; ++p) {
+        const unsigned d = unsigned(static_cast<unsigned char>(*p)) - '0';
+        if (d <= 9) {
+            digit = true;
+            nonZero |= d != 0;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
     }
     sign = !nonZero ? 0 : negative ? -1 : 1;
-    return !other && points <= 1 && t.size() - start > points;
+    return digit;
 }
 
 // The sign of a number (false for a value that is none, as placeOf).
@@ -346,6 +350,18 @@ int compareValues(sqlite3_value* a, sqlite3_value* b)
     if (ta == SQLITE_FLOAT && tb == SQLITE_FLOAT) {
         const double x = sqlite3_value_double(a), y = sqlite3_value_double(b);
         return x < y ? -1 : x > y ? 1 : 0;
+    }
+    // A whole number against a REAL below 2^53, where the REAL's decimal and its binary value lie
+    // on the same side of every whole number: their binary order.
+    if ((ta == SQLITE_INTEGER && tb == SQLITE_FLOAT) || (ta == SQLITE_FLOAT && tb == SQLITE_INTEGER)) {
+        const bool whole = ta == SQLITE_INTEGER;
+        const double r = sqlite3_value_double(whole ? b : a);
+        constexpr double kExactWhole = 9007199254740992.0;   // 2^53
+        if (r > -kExactWhole && r < kExactWhole) {
+            const long long i = sqlite3_value_int64(whole ? a : b);
+            const int c = i >= 9007199254740992LL ? 1 : i <= -9007199254740992LL ? -1 : double(i) < r ? -1 : double(i) > r ? 1 : 0;
+            return whole ? c : -c;
+        }
     }
     // An exact number against a native one of another sign (a quotient against zero, the most
     // common) is ordered by the signs alone.

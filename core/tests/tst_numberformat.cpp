@@ -241,6 +241,12 @@ private slots:
         QTest::newRow("a fraction of 39 figures") << "0.123456789012345678901234567890123456789" << int(Decimal::Read::TooLong) << "";
         QTest::newRow("far after the point") << "-0.000000000000000000000000000000000000001" << int(Decimal::Read::Number)
                                              << "-0.000000000000000000000000000000000000001";
+        // Digits written two at a time, and a coefficient past 64 bits in two parts of which the
+        // lower keeps its zeros.
+        for (const char* plain : {"7", "10", "99", "100", "-1001", "10000000000000000000", "18446744073709551616",
+                                  "-10000000000000000000.5", "100000000000000000000000000000000000.01",
+                                  "12345678901234567890123456789012345678"})
+            QTest::newRow(plain) << plain << int(Decimal::Read::Number) << plain;
         QTest::newRow("no number") << "1e20" << int(Decimal::Read::NotNumber) << "";
         QTest::newRow("empty") << "" << int(Decimal::Read::NotNumber) << "";
     }
@@ -253,6 +259,38 @@ private slots:
         QCOMPARE(int(Decimal::fromText(text, &d)), read);
         if (read == int(Decimal::Read::Number))
             QCOMPARE(d.text(), plain);
+    }
+    // How many significant digits a figure has and whether it is a whole number of 64 bits, for
+    // coefficients on both sides of 64 bits and with zeros at their end.
+    void decimalDigitCounts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("significant");
+        QTest::addColumn<QString>("whole");   // empty: not a whole number of 64 bits
+        QTest::newRow("zero") << "0" << 0 << "0";
+        QTest::newRow("a whole number with zeros") << "-1200" << 2 << "-1200";
+        QTest::newRow("a fraction with zeros") << "1.50" << 2 << "";
+        QTest::newRow("zeros after the point") << "150.000" << 2 << "150";
+        QTest::newRow("a third to 38 digits") << "0.33333333333333333333333333333333333333" << 38 << "";
+        QTest::newRow("past 64 bits, ending in 6") << "18446744073709551616" << 20 << "";
+        QTest::newRow("past 64 bits, ending in zeros") << "18446744073709551610.000" << 19 << "";
+        QTest::newRow("the greatest whole number") << "9223372036854775807.00" << 19 << "9223372036854775807";
+        QTest::newRow("the least whole number") << "-9223372036854775808" << 19 << "-9223372036854775808";
+        QTest::newRow("38 digits, the last 1") << "-1000000000000000000000000000000000000.1" << 38 << "";
+        QTest::newRow("ten to the 37th") << "10000000000000000000000000000000000000" << 1 << "";
+    }
+    void decimalDigitCounts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, significant);
+        QFETCH(QString, whole);
+        Decimal d;
+        QCOMPARE(int(Decimal::fromText(text, &d)), int(Decimal::Read::Number));
+        QCOMPARE(d.significantDigits(), significant);
+        qint64 w = 0;
+        QCOMPARE(d.toInteger(&w), !whole.isEmpty());
+        if (!whole.isEmpty())
+            QCOMPARE(QString::number(w), whole);
     }
     void decimalsOfStoredValues()
     {

@@ -1776,6 +1776,22 @@ private slots:
         overRows("rows' quotients against a bound real", "v / 3 > :n", "3", {":n=#0.3"});
         overRows("a negated bound real below rows' quotients", "-(:n) < v / 3", "5", {":n=#0.5"});
         overRows("rows' quotients against a bound zero", "v / 3 >= :n", "4", {":n=#0"});
+        // Halves and whole quotients (REALs) against whole bounds, and the whole quotients on
+        // both sides of 10^15 (where a double stops holding every quotient exactly).
+        overRows("rows' halves below two", "v / 2 < 2", "4");
+        overRows("rows' halves at most two", "v / 2 <= 2", "5");
+        overRows("rows' halves above minus one", "v / 2 > -1", "5");
+        overRows("rows' halves at least minus one", "v / 2 >= -1", "6");
+        row("whole quotients on both sides of 10^15",
+            "select count(*) from dual where 2999999999999997/3 = 999999999999999 and 2999999999999997/3 < 1000000000000000 "
+            "and 3000000000000000/3 > 999999999999999 and -2999999999999997/3 < -999999999999998 and -3000000000000003/3 < -1000000000000000",
+            "1");
+        row("whole numbers past 2^53 against halves",
+            "select count(*) from dual where 9007199254740993 > 9/2 and -9223372036854775808 < 1/2 and 9007199254740993 > 18014398509481984/2",
+            "1");
+        row("whole quotients as they are shown",
+            "select 6/3 || '|' || -9/3 || '|' || 0/5 || '|' || 2999999999999997/3 || '|' || 3000000000000000/-3 || '|' || -9223372036854775808/-1 from dual",
+            "2|-3|0|999999999999999|-1000000000000000|9223372036854775808");
         row("a date difference with seconds below zero",
             "select count(*) from dual where to_date('20000101','yyyymmdd') - to_date('20000101 00:00:01','yyyymmdd hh24:mi:ss') < 0", "1");
         // Sorted.
