@@ -855,15 +855,11 @@ void fnQuot(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 void quotientResult(sqlite3_context* ctx, const Num& a, const Num& b)
 {
-    // Two whole numbers of which the second divides the first: the whole quotient as
-    // resultDecimal gives it (a double where it holds it exactly, below 10^15).
-    constexpr long long kExactWhole = 1000000000000000LL;
+    // Two whole numbers of which the second divides the first: their whole quotient, without the
+    // division to 38 digits.
     if (a.isInt && b.isInt && b.i != 0 && !(b.i == -1 && a.i == std::numeric_limits<long long>::min()) && a.i % b.i == 0) {
-        const long long q = a.i / b.i;
-        if (q < kExactWhole && q > -kExactWhole) {
-            sqlite3_result_double(ctx, double(q));
-            return;
-        }
+        resultDecimal(ctx, Decimal::fromInteger(a.i / b.i), false);
+        return;
     }
     Decimal x, y;
     const bool exact = decimalOf(a, x) && decimalOf(b, y);

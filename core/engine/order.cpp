@@ -355,11 +355,11 @@ int compareValues(sqlite3_value* a, sqlite3_value* b)
     // on the same side of every whole number: their binary order.
     if ((ta == SQLITE_INTEGER && tb == SQLITE_FLOAT) || (ta == SQLITE_FLOAT && tb == SQLITE_INTEGER)) {
         const bool whole = ta == SQLITE_INTEGER;
+        constexpr long long kExact = 1LL << 53;   // every whole number below it is a double
         const double r = sqlite3_value_double(whole ? b : a);
-        constexpr double kExactWhole = 9007199254740992.0;   // 2^53
-        if (r > -kExactWhole && r < kExactWhole) {
+        if (r > -double(kExact) && r < double(kExact)) {
             const long long i = sqlite3_value_int64(whole ? a : b);
-            const int c = i >= 9007199254740992LL ? 1 : i <= -9007199254740992LL ? -1 : double(i) < r ? -1 : double(i) > r ? 1 : 0;
+            const int c = i >= kExact ? 1 : i <= -kExact ? -1 : double(i) < r ? -1 : double(i) > r ? 1 : 0;
             return whole ? c : -c;
         }
     }
