@@ -1876,6 +1876,52 @@ private slots:
         QVERIFY(con->execute(QStringLiteral("delete from tesmar.lab_amt"), {}, nullptr, &e));
     }
 
+    // Stored numbers and dates compared with quotients, date differences and bounds past a double
+    // in a scan of their table: every row that qualifies by its value, and only those.
+    void columnsComparedByValue_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("a price's seventh below a million")
+            << "select count(*) from tesmar.lab_amt where 단가/7 < 1000000" << "3";
+        QTest::newRow("a price's seventh at least a million")
+            << "select count(*) from tesmar.lab_amt where 단가/7 >= 1000000" << "1";
+        QTest::newRow("prices between twenty nines below zero and minus one")
+            << "select count(*) from tesmar.lab_amt where 단가 between -99999999999999999999 and -1" << "1";
+        QTest::newRow("prices above twenty nines below zero")
+            << "select count(*) from tesmar.lab_amt where 단가 > -99999999999999999999" << "4";
+        QTest::newRow("a day minus the loading times below zero")
+            << "select count(*) from tesmar.pjtime where to_date('20000101','yyyymmdd') - pjdate < 0" << "2";
+        QTest::newRow("loading times a second after a day")
+            << "select count(*) from tesmar.pjtime where pjdate - to_date('20240101','yyyymmdd') > 0" << "1";
+    }
+    void columnsComparedByValue()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, count);
+        DbError e;
+        // A row left by a row that failed is taken away first.
+        QVERIFY(con->execute(QStringLiteral("delete from tesmar.lab_amt"), {}, nullptr, &e));
+        QVERIFY(con->execute(QStringLiteral("delete from tesmar.pjtime"), {}, nullptr, &e));
+        for (const char* price : {"700", "-7", "6999999", "7000007"})
+            QVERIFY2(con->execute(QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (9, 'a', %1)").arg(QLatin1String(price)),
+                                  {}, nullptr, &e),
+                     qPrintable(e.description));
+        int order = 0;
+        for (const char* at : {"19991231 23:59:59", "20240101 00:00:00", "20240101 00:00:01"})
+            QVERIFY2(con->execute(QStringLiteral("insert into tesmar.pjtime (trdj, doco, dcto, pjdate) "
+                                                 "values ('124001', %1, 'SO', to_date('%2', 'yyyymmdd hh24:mi:ss'))")
+                                      .arg(QString::number(++order), QLatin1String(at)),
+                                  {}, nullptr, &e),
+                     qPrintable(e.description));
+        RecordSet rs;
+        const bool ran = con->query(sql, {}, rs, &e);
+        QVERIFY(con->execute(QStringLiteral("delete from tesmar.lab_amt"), {}, nullptr, &e));
+        QVERIFY(con->execute(QStringLiteral("delete from tesmar.pjtime"), {}, nullptr, &e));
+        QVERIFY2(ran, qPrintable(e.description));
+        QCOMPARE(rowsText(rs), count);
+    }
+
     // Numbers as the server reads and computes them: a literal of 16 or 17 digits is the decimal
     // written (SQLite's own reading is a unit off for some), a root that ends is that figure, and a
     // value computed in the program and bound is summed like any other.
