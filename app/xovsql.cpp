@@ -7,7 +7,8 @@
 // does (its room, every file's form, the sequence file), refusing it with the start's words, with
 // nothing of it changed; a folder of an earlier form it brings up as the start does. On a folder a
 // running program holds it writes nothing: it says at once what the start would refuse, and waits
-// while that program makes or brings the folder up (a minute at most), then goes on.
+// while that program makes or brings the folder up (a minute at most), then goes on; it reads and
+// writes that program's files beside it, never folding their logs into them nor deleting them.
 // Without a statement argument the statements are read from standard input, one per line.
 // A query prints a tab-separated header and its rows; a definition (create, drop, alter) nothing;
 // another statement prints the number of rows it changed; commit and rollback are taken as typed
@@ -184,6 +185,8 @@ int main(int argc, char** argv)
     const QString folder = AppPaths::dataDir();
     FolderWrite what = FolderWrite::Failed;
     QString why;
+    // A running program's folder: its logs are that program's to fold into the files.
+    bool programsFolder = false;
     switch (lock.take(folder, &what, &why)) {
     case FolderLock::Taken:
         if (const QString refused = checkFolder(folder, true); !refused.isEmpty())
@@ -198,8 +201,10 @@ int main(int argc, char** argv)
         for (;;) {
             if (const QString refused = checkFolder(folder, false); !refused.isEmpty())
                 return refuse(refused);
-            if (DataFolderReady(folder))
+            if (DataFolderReady(folder)) {
+                programsFolder = true;
                 break;
+            }
             // The program let the folder go (it refused it, or its user said no): the console
             // checks it as its own.
             if (const FolderLock again = lock.take(folder, &what, &why); again != FolderLock::InUse) {
@@ -230,6 +235,7 @@ int main(int argc, char** argv)
     });
     ConnectionProfile profile = ConnectionProfile::fromSettings(kind);
     profile.engine = QStringLiteral("sqlite");
+    profile.leavesLogs = programsFolder;
     DbConnection con(profile);
     DbError e;
     if (!con.open(&e)) {

@@ -850,6 +850,15 @@ private slots:
                               "자리 'ERP.tesmarx'의 표시가 붙은 데이터베이스입니다).")
             << QStringLiteral(" 이 자료 폴더에 없는 자리 'ERP.tesmarx'의 표시가 붙은 파일 zarev.tesmar.db은(는) 지우지 않고 이름을 "
                               "zarev.tesmar.db.other(으)로 바꾸어 둡니다.");
+        // The demo's own file whose first page gives a page size the engine takes for none: the
+        // program's file, damaged, not another program's.
+        QTest::newRow("tesmar with its first page damaged")
+            << "first page damaged"
+            << QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(첫 페이지에 적힌 페이지 크기가 %2바이트로, 데이터베이스 파일의 "
+                              "페이지 크기가 아닙니다).")
+                   .arg(QStringLiteral("%1"), QLocale().toString(1000))
+            << QStringLiteral(" 이 프로그램의 파일이지만 첫 페이지가 손상되어 데이터베이스로 읽을 수 없는 파일 zarev.tesmar.db은(는) 지우지 "
+                              "않고 이름을 zarev.tesmar.db.other(으)로 바꾸어 둡니다.");
         QTest::newRow("tesmar of the earlier form short of a column")
             << "short of a column"
             << QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n표 USERS에 이 버전의 "
@@ -871,6 +880,10 @@ private slots:
         if (how == u"MIS tesmar") {
             QVERIFY(QFile::remove(tesmar));
             QVERIFY(QFile::copy(ConnectionProfile::fromSettings(Db::Mis).schemaFile(QStringLiteral("tesmar")), tesmar));
+        } else if (how == u"first page damaged") {
+            QFile damaged(tesmar);
+            QVERIFY(damaged.open(QIODevice::ReadWrite) && damaged.seek(16));
+            QCOMPARE(damaged.write("\x03\xe8", 2), qint64(2));
         } else {
             if (how == u"short of a column")
                 QVERIFY2(xovtest::MakeEarlierForm(erp, &error), qPrintable(error));

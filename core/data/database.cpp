@@ -576,6 +576,10 @@ bool DbConnection::openSqlite(DbError* err)
     if (!OracleSqlite::prepareConnection(m_sqlite, 10000, &why))
         return fail(isFullDisk(sqlite3_extended_errcode(m_sqlite)) ? sqlite3_extended_errcode(m_sqlite) : SQLITE_ERROR, why);
     WaitForOtherPrograms(m_sqlite, 10000);
+    if (m_profile.leavesLogs) {
+        sqlite3_db_config(m_sqlite, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_wal_autocheckpoint(m_sqlite, 0);
+    }
     for (const auto& s : m_profile.schemas()) {
         sqlite3_stmt* st = nullptr;
         const QByteArray attach = (QStringLiteral("attach database ?1 as ") + s).toUtf8();

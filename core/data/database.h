@@ -41,6 +41,11 @@ struct ConnectionProfile {
     // Opened so that no statement can change data: the embedded engine opens its files read-only,
     // an ODBC connection asks the driver for read-only access. A write fails with the database's error.
     bool readOnly = false;
+    // The embedded engine's files are another program's to look after while this connection uses
+    // them (the statement console beside a running program): the connection never folds their
+    // logs into them, neither as its writes grow a log nor when it closes, and never deletes a
+    // log, even when it takes itself for the files' last user.
+    bool leavesLogs = false;
 
     // The schemas attached to the main file on the embedded engine.
     QStringList schemas() const;

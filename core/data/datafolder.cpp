@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -58,6 +59,92 @@ bool exec(sqlite3* db, const QString& sql, QString* error)
         *error = QString::fromUtf8(sqlite3_errmsg(db));
     return false;
 }
+
+// A file of a data folder (a database or its log) read through the engine's own file layer, never
+// by a descriptor of the program's own. POSIX lets go of every lock a process holds on a file when
+// any descriptor of that file is closed: a header read by a handle of the program's own, while a
+// connection holds the file, would leave the connection unlocked, and another program would take
+// itself for the file's last user and delete the log the connection writes into. The engine's
+// layer keeps one record of each file's locks for the whole process and, when one of its handles
+// is closed while the process holds locks on the file, keeps the descriptor open until they are
+// let go.
+class EngineFile {
+public:
+    enum Kind { Database, Log };
+
+    EngineFile(const QString& path, Kind kind)
+    {
+        sqlite3_initialize();
+        m_vfs = sqlite3_vfs_find(nullptr);
+        const QByteArray name = QFile::encodeName(path);
+        // The name in the engine's form (the layer reads a database's parameters after it); a
+        // log's name is its database's with "-wal" after it.
+        const QByteArray database = kind == Log && name.endsWith("-wal") ? name.chopped(4) : name;
+        m_name = sqlite3_create_filename(database.constData(), "", (database + "-wal").constData(), 0, nullptr);
+        m_file = static_cast<sqlite3_file*>(sqlite3_malloc(m_vfs->szOsFile));
+        if (!m_name || !m_file) {
+            m_error = ENOMEM;
+            return;
+        }
+        std::memset(m_file, 0, size_t(m_vfs->szOsFile));
+        const char* open = kind == Log ? sqlite3_filename_wal(m_name) : m_name;
+        const int flags = SQLITE_OPEN_READONLY | (kind == Log ? SQLITE_OPEN_WAL : SQLITE_OPEN_MAIN_DB);
+        int outFlags = 0;
+        errno = 0;
+        if (m_vfs->xOpen(m_vfs, open, m_file, flags, &outFlags) == SQLITE_OK && m_file->pMethods) {
+            m_open = true;
+            return;
+        }
+        m_error = errno ? errno : EIO;
+        // A handle that failed to open may still need its methods' close.
+        if (m_file->pMethods)
+            m_file->pMethods->xClose(m_file);
+    }
+    ~EngineFile()
+    {
+        if (m_open)
+            m_file->pMethods->xClose(m_file);
+        sqlite3_free(m_file);
+        sqlite3_free_filename(m_name);
+    }
+    EngineFile(const EngineFile&) = delete;
+    EngineFile& operator=(const EngineFile&) = delete;
+
+    bool isOpen() const { return m_open; }
+    // The system's words of why it did not open.
+    QString errorString() const { return QString::fromLocal8Bit(std::strerror(m_error)); }
+    qint64 size() const
+    {
+        sqlite3_int64 size = 0;
+        return m_open && m_file->pMethods->xFileSize(m_file, &size) == SQLITE_OK ? qint64(size) : -1;
+    }
+    // Up to `n` bytes from `at` into `into` (fewer at the file's end): how many, or -1 on an error.
+    int read(char* into, int n, qint64 at) const
+    {
+        const qint64 size = this->size();
+        if (size < 0)
+            return -1;
+        const int count = int(std::clamp<qint64>(size - at, 0, n));
+        if (count == 0)
+            return 0;
+        const int rc = m_file->pMethods->xRead(m_file, into, count, at);
+        return rc == SQLITE_OK ? count : -1;
+    }
+    QByteArray read(int n, qint64 at = 0) const
+    {
+        QByteArray bytes(n, Qt::Uninitialized);
+        const int got = read(bytes.data(), n, at);
+        bytes.resize(std::max(got, 0));
+        return bytes;
+    }
+
+private:
+    sqlite3_vfs* m_vfs = nullptr;
+    sqlite3_filename m_name = nullptr;
+    sqlite3_file* m_file = nullptr;
+    bool m_open = false;
+    int m_error = 0;
+};
 
 struct FileForm {
     QString name;   // as attached: "main", "proddta", ...
@@ -262,11 +349,7 @@ QString heldFile(const QStringList& files, bool* reading)
     *reading = false;
     for (const QString& file : files) {
         // A file of the write-ahead log's mode that no program has open has no shared index.
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray head = f.read(20);
-        f.close();
+        const QByteArray head = EngineFile(file, EngineFile::Database).read(20);
         const bool logMode = head.size() == 20 && head.at(18) == 2;
         if (logMode && !QFile::exists(file + QStringLiteral("-shm")))
             continue;
@@ -322,6 +405,10 @@ struct CommittedLog {
     int pageSize = 0;
     QHash<quint32, qint64> pages;   // a page's number: where its bytes begin in the log
     quint32 size = 0;
+    // A log longer than its header whose header does not check out (its mark, form, page size or
+    // checksum): the engine takes it for an empty log, and what it holds committed is lost
+    // without a word at the next write or when the last program closes the file.
+    bool damaged = false;
 
     // The committed copy of page `number`, empty when the log holds none.
     QByteArray page(quint32 number) const
@@ -329,10 +416,7 @@ struct CommittedLog {
         const auto it = pages.constFind(number);
         if (it == pages.cend())
             return {};
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly) || !f.seek(*it))
-            return {};
-        QByteArray bytes = f.read(pageSize);
+        QByteArray bytes = EngineFile(path, EngineFile::Log).read(pageSize, *it);
         return bytes.size() == pageSize ? bytes : QByteArray();
     }
 };
@@ -342,16 +426,20 @@ CommittedLog committedLog(const QString& wal, int pageSize)
     CommittedLog log;
     log.path = wal;
     log.pageSize = pageSize;
-    QFile f(wal);
-    if (!f.open(QIODevice::ReadOnly))
+    const EngineFile f(wal, EngineFile::Log);
+    if (!f.isOpen())
         return log;
     const QByteArray header = f.read(32);
     if (header.size() < 32)
         return log;
+    // Only a log with frames after its header can hold anything committed.
+    const bool frames = f.size() > 32;
     const auto* h = reinterpret_cast<const uchar*>(header.constData());
     const quint32 magic = bigEndian32(h);
-    if ((magic & 0xFFFFFFFE) != 0x377F0682 || enginePageSize(bigEndian32(h + 8)) == 0 || int(bigEndian32(h + 8)) != pageSize)
+    if ((magic & 0xFFFFFFFE) != 0x377F0682 || bigEndian32(h + 4) != 3007000 || enginePageSize(bigEndian32(h + 8)) == 0) {
+        log.damaged = frames;
         return log;
+    }
     // The checksum words are big-endian when the magic's low bit is set, little-endian otherwise.
     const bool bigWords = magic & 1;
     quint32 s1 = 0, s2 = 0;
@@ -364,12 +452,17 @@ CommittedLog committedLog(const QString& wal, int pageSize)
         }
     };
     sum(h, 24);
-    if (s1 != bigEndian32(h + 24) || s2 != bigEndian32(h + 28))
+    if (s1 != bigEndian32(h + 24) || s2 != bigEndian32(h + 28)) {
+        log.damaged = frames;
+        return log;
+    }
+    // A whole log of pages of another size than the file's is not read over it.
+    if (int(bigEndian32(h + 8)) != pageSize)
         return log;
     QHash<quint32, qint64> pending;
     QByteArray frame(24 + pageSize, Qt::Uninitialized);
     qint64 at = 32;
-    while (f.read(frame.data(), frame.size()) == frame.size()) {
+    while (f.read(frame.data(), int(frame.size()), at) == frame.size()) {
         const auto* fr = reinterpret_cast<const uchar*>(frame.constData());
         if (bigEndian32(fr + 8) != bigEndian32(h + 16) || bigEndian32(fr + 12) != bigEndian32(h + 20))
             break;
@@ -395,14 +488,14 @@ CommittedLog committedLog(const QString& wal, int pageSize)
 // the system's.
 namespace overlay {
 struct Source {
-    QByteArray file;
+    QString file;
     const CommittedLog* log = nullptr;
 };
 thread_local const Source* t_source = nullptr;   // the file the next main file opened reads
 
 struct State {
-    int file = -1;
-    int log = -1;
+    std::unique_ptr<EngineFile> file;
+    std::unique_ptr<EngineFile> log;
     qint64 pageSize = 0;
     qint64 size = 0;
     QHash<quint32, qint64> pages;
@@ -419,20 +512,6 @@ State* of(sqlite3_file* f)
     return reinterpret_cast<File*>(f)->state;
 }
 
-int readAt(int fd, char* into, int n, qint64 at)
-{
-    int got = 0;
-    while (got < n) {
-        const ssize_t r = ::pread(fd, into + got, size_t(n - got), off_t(at + got));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return r < 0 ? -1 : got;
-        got += int(r);
-    }
-    return got;
-}
-
 int read(sqlite3_file* f, void* buffer, int n, sqlite3_int64 at)
 {
     const State* s = of(f);
@@ -447,7 +526,7 @@ int read(sqlite3_file* f, void* buffer, int n, sqlite3_int64 at)
         const qint64 inPage = pos % s->pageSize;
         const int chunk = int(std::min<qint64>({qint64(n - done), s->pageSize - inPage, s->size - pos}));
         const auto it = s->pages.constFind(page);
-        const int got = it != s->pages.cend() ? readAt(s->log, out + done, chunk, *it + inPage) : readAt(s->file, out + done, chunk, pos);
+        const int got = it != s->pages.cend() ? s->log->read(out + done, chunk, *it + inPage) : s->file->read(out + done, chunk, pos);
         if (got < 0)
             return SQLITE_IOERR_READ;
         if (got < chunk)
@@ -461,12 +540,7 @@ int read(sqlite3_file* f, void* buffer, int n, sqlite3_int64 at)
 
 int close(sqlite3_file* f)
 {
-    State* s = of(f);
-    if (s->file >= 0)
-        ::close(s->file);
-    if (s->log >= 0)
-        ::close(s->log);
-    delete s;
+    delete of(f);
     return SQLITE_OK;
 }
 
@@ -501,12 +575,12 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
     auto* file = reinterpret_cast<File*>(f);
     file->base.pMethods = nullptr;
     auto* s = new State;
-    s->file = ::open(source->file.constData(), O_RDONLY | O_CLOEXEC);
-    s->log = ::open(QFile::encodeName(source->log->path).constData(), O_RDONLY | O_CLOEXEC);
+    s->file = std::make_unique<EngineFile>(source->file, EngineFile::Database);
+    s->log = std::make_unique<EngineFile>(source->log->path, EngineFile::Log);
     s->pageSize = source->log->pageSize;
     s->size = qint64(source->log->size) * s->pageSize;
     s->pages = source->log->pages;
-    if (s->file < 0 || s->log < 0) {
+    if (!s->file->isOpen() || !s->log->isOpen()) {
         file->state = s;
         close(f);
         return SQLITE_CANTOPEN;
@@ -557,6 +631,8 @@ struct FileLook {
     // The log beside it is not its own: the two read together are a damaged database, the file
     // alone a whole one.
     bool strayLog = false;
+    // The log beside it is damaged (CommittedLog::damaged).
+    bool damagedLog = false;
     bool tablesRead = false;
     QStringList tables;     // lower case
     QHash<QString, QStringList> columns;   // of each table (lower case)
@@ -584,7 +660,7 @@ sqlite3* readingHandle(const QString& file, bool walMode, const CommittedLog& lo
     if (walMode && log.size > 0 && !asItStands) {
         // The file with its log's committed pages laid over it: a handle of the engine's own
         // would fold the log into the file, and write the log's shared index beside it.
-        const overlay::Source source{QFile::encodeName(file), &log};
+        const overlay::Source source{file, &log};
         const char* vfs = overlay::name();
         overlay::t_source = &source;
         *rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs);
@@ -616,16 +692,21 @@ sqlite3* readingHandle(const QString& file, bool walMode, const CommittedLog& lo
 FileLook lookAt(const QString& file, bool tables)
 {
     FileLook r;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        r.code = SQLITE_CANTOPEN;
-        r.why = f.errorString();
-        return r;
+    QByteArray head;
+    {
+        const EngineFile f(file, EngineFile::Database);
+        if (!f.isOpen()) {
+            r.code = SQLITE_CANTOPEN;
+            r.why = f.errorString();
+            return r;
+        }
+        head = f.read(100);
+        r.size = f.size();
     }
-    const QByteArray head = f.read(100);
-    r.size = f.size();
-    f.close();
     static const QByteArray magic("SQLite format 3", 16);
+    // Who made it, where its first page still says so (a file whose first page is damaged too).
+    if (head.size() >= 72)
+        r.mark = int(bigEndian32(reinterpret_cast<const uchar*>(head.constData()) + 68));
     if (head.size() < 100 || !head.startsWith(magic)) {
         r.code = SQLITE_NOTADB;
         r.empty = head.isEmpty();
@@ -667,6 +748,13 @@ FileLook lookAt(const QString& file, bool tables)
         r.version = int(bigEndian32(page + 60));
         r.mark = int(bigEndian32(page + 68));
     };
+    if (log.damaged) {
+        fromFirstPage();
+        r.code = SQLITE_CORRUPT;
+        r.damagedLog = true;
+        r.why = QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT));
+        return r;
+    }
     if ((walMode && !tables) || r.cut || r.longer) {
         fromFirstPage();
         return r;
@@ -798,8 +886,8 @@ QString DataFileFaultText(const QStringList& files, int* code)
             return QStringLiteral("자료 파일 %1이(가) 없어 데이터베이스를 열지 못했습니다. 그 파일을 지웠거나 옮겼으면 제자리에 "
                                   "돌려놓은 뒤 다시 하십시오.")
                 .arg(name);
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
+        const EngineFile f(file, EngineFile::Database);
+        if (!f.isOpen())
             return QStringLiteral("자료 파일 %1을(를) 읽지 못해 데이터베이스를 열지 못했습니다(%2). 이 사용자가 그 파일을 읽고 쓸 수 "
                                   "있게 한 뒤 다시 하십시오.")
                 .arg(name, f.errorString());
@@ -872,6 +960,7 @@ struct Belonging {
         Empty,            // a database without tables
         SomeTables,       // another program's, with some of the place's tables, not all with their columns
         NoTables,         // another program's, with none of the place's tables
+        OwnDamaged,       // no database to the engine, its first page marked by who made the folder's files
     };
     Kind kind = Folders;
     QString otherFile;
@@ -910,6 +999,7 @@ QString foreignText(const QString& file, const Belonging& b)
     case Belonging::Folders:
     case Belonging::EarlierLacking:
     case Belonging::NoTables:
+    case Belonging::OwnDamaged:
         what = QStringLiteral("이 자료 폴더의 표가 없는 다른 프로그램의 데이터베이스입니다");
         break;
     }
@@ -1020,6 +1110,17 @@ QString strayLogText(const QString& file)
                           "남아 있는 것으로 보입니다). ")
                .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(file + QStringLiteral("-wal")))
         + FolderUnchangedText() + QStringLiteral(" 그 로그 파일을 다른 폴더로 옮긴 뒤 다시 시작하십시오.");
+}
+
+// A damaged log beside a file (lookAt's damagedLog).
+QString damagedLogText(const QString& file)
+{
+    return QStringLiteral("자료 파일 %1 옆에 있는 로그 파일 %2이(가) 손상되어(로그의 머리글이 맞지 않습니다) 그 로그에 저장된 내용을 "
+                          "읽을 수 없습니다. 그대로 열면 그 내용이 말없이 사라집니다. ")
+               .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(file + QStringLiteral("-wal")))
+        + FolderUnchangedText()
+        + QStringLiteral(" 백업해 둔 파일이 있으면 그 파일과 로그로 바꾼 뒤 다시 시작하십시오. 로그의 내용 없이 열려면 그 로그 파일을 다른 "
+                         "폴더로 옮긴 뒤 다시 시작하십시오.");
 }
 
 // The refusal of a file that could not be brought up: Busy when another program held the write
@@ -1162,7 +1263,7 @@ FilesForm CheckDataFolderFiles(const QString& dataDir, QString* message, QString
             refused = noDatabaseText(f, r) + QLatin1Char(' ') + FolderUnchangedText();
         } else if (r.code != SQLITE_OK) {
             form = FilesForm::Unreadable;
-            refused = r.strayLog ? strayLogText(f) : unreadableText(f, r.why);
+            refused = r.strayLog ? strayLogText(f) : r.damagedLog ? damagedLogText(f) : unreadableText(f, r.why);
         } else if (r.cut || r.longer) {
             form = FilesForm::Cut;
             refused = cutText(f, r.size, r.wholeSize, r.longer);
@@ -1252,16 +1353,31 @@ QList<std::pair<QString, std::optional<Belonging>>> othersOf(const QString& data
 {
     QList<std::pair<QString, std::optional<Belonging>>> others;
     const QList<FolderFile> files = folderFilesWithTables(dataDir);
+    // The mark of who made the folder's own files, and the files holding no database with theirs.
+    int folderMark = 0;
+    QList<std::pair<QString, int>> noDatabase;
     for (const FolderFile& file : files) {
         if (!QFile::exists(file.path))
             continue;
         const FileLook look = lookAt(file.path, true);
         if (look.code == SQLITE_NOTADB && !look.empty) {
+            noDatabase.append({file.path, look.mark});
             others.append({file.path, std::nullopt});
         } else if (look.code == SQLITE_OK && !look.cut && !look.longer) {
             if (const Belonging b = belongingOf(look, file, files); !b.folders())
                 others.append({file.path, b});
+            else if (folderMark == 0)
+                folderMark = look.mark;
         }
+    }
+    // One of them whose first page still carries that mark is one of the program's own files,
+    // damaged.
+    for (const auto& [path, mark] : std::as_const(noDatabase)) {
+        if (folderMark == 0 || mark != folderMark)
+            continue;
+        for (auto& other : others)
+            if (other.first == path)
+                other.second = Belonging{Belonging::OwnDamaged, {}, {}, {}, {}};
     }
     return others;
 }
@@ -1287,6 +1403,10 @@ QString KeptAsideText(const QString& dataDir, const QStringList& others)
             text += QStringLiteral(" 이 프로그램이 이 자료 폴더의 다른 파일 %1의 자리에 만든 파일 %2은(는) 지우지 않고 이름을 %3(으)로 "
                                    "바꾸어 둡니다.")
                         .arg(QFileInfo(belongs->otherFile).fileName(), name, kept);
+        else if (kind == Belonging::OwnDamaged)
+            text += QStringLiteral(" 이 프로그램의 파일이지만 첫 페이지가 손상되어 데이터베이스로 읽을 수 없는 파일 %1은(는) 지우지 않고 "
+                                   "이름을 %2(으)로 바꾸어 둡니다.")
+                        .arg(name, kept);
         else if (kind == Belonging::UnknownMark)
             text += QStringLiteral(" 이 자료 폴더에 없는 자리 '%1'의 표시가 붙은 파일 %2은(는) 지우지 않고 이름을 %3(으)로 바꾸어 둡니다.")
                         .arg(markWords(belongs->mark), name, kept);

@@ -5,6 +5,8 @@
 #include "datafolder.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 
 #include <sqlite3.h>
@@ -130,6 +132,21 @@ inline bool LeaveWriteCutShort(const QString& file)
         return false;
     writer.kill();
     return QFile(file + QStringLiteral("-journal")).size() > 0;
+}
+
+// Another SQLite client on this machine (the sqlite3 command, which scripts/setup installs) runs
+// one statement on `file`, opening and closing it: its output, or "failed: " and its error. A
+// client that finds itself the file's last user folds its log into it and deletes the log.
+inline QString OutsideClient(const QString& file, const QString& sql)
+{
+    const QString client = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (client.isEmpty())
+        return QStringLiteral("failed: no sqlite3 command");
+    QProcess p;
+    p.start(client, {file, sql});
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
 } // namespace xovtest

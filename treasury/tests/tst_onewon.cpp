@@ -4,6 +4,8 @@
 #include "flexgrid.h"
 #include "frmact2.h"
 #include "frmact3.h"
+#include "otherprogram.h"
+#include "page_sqlquery.h"
 #include "testmain.h"
 #include "treasurytest.h"
 #include "windowfit.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -197,6 +200,31 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList{"조회내용이 없습니다."});
         QCOMPARE(d->LblH->text(), QString());
         QCOMPARE(d->Msfg1->Rows(), 1);
+    }
+
+    // A run of the SQL QUERY page (on a connection of its own) leaves the program's connections
+    // their locks: another client that opens and closes the ledger's file meanwhile neither folds
+    // nor deletes the log, and the dialog's save that follows is seen from outside at once.
+    void saveAfterQueryPageIsSeenOutside()
+    {
+        TestDatabase db;
+        ihLine(db, 1234, 1, 1, 100);
+        ihLine(db, 1234, 1, 2, -101);
+        auto w = OpenTreasury();
+        w->Page3->TxtBigEx->setPlainText(QStringLiteral("select 1 from dual"));
+        w->Page3->CmdBinEx->click();
+        QVERIFY2(db.msgs.boxes.isEmpty(), qPrintable(db.msgs.texts().join(QLatin1Char('\n'))));
+        const QString ledger = ConnectionProfile::fromSettings(Db::Erp).schemaFile(QStringLiteral("proddta"));
+        const QString line = QStringLiteral("select glaa from f0911 where gldoc = 1 and gljeln = 1");
+        QCOMPARE(xovtest::OutsideClient(ledger, line), QStringLiteral("100"));
+        auto d = openDialog();
+        d->TxtBatch->setText(QStringLiteral("1234"));
+        d->CmdQry->click();
+        db.msgs.answers << MsgButton::Ok;
+        d->CmdExe->click();
+        QCOMPARE(db.msgs.boxes.size(), 1);
+        QVERIFY(QFile::exists(ledger + QStringLiteral("-wal")));
+        QCOMPARE(xovtest::OutsideClient(ledger, line), QStringLiteral("101"));
     }
 
     void batchRefusals_data()

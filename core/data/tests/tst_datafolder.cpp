@@ -407,6 +407,14 @@ private slots:
                               "데이터베이스인데, 그 로그를 더하면 손상된 데이터베이스가 됩니다(다른 곳에서 가져다 놓은 파일 옆에 "
                               "바꾸기 전 파일의 로그가 남아 있는 것으로 보입니다). 자료 폴더는 바뀌지 않았습니다. 그 로그 파일을 "
                               "다른 폴더로 옮긴 뒤 다시 시작하십시오.");
+        // A log holding the last rows of its file whose header's page size was changed: the engine
+        // would take it for an empty log and lose the rows at the next write.
+        QTest::newRow("tesmar beside a log whose header is damaged")
+            << "tesmar" << "log header damaged" << int(FilesForm::Unreadable)
+            << QStringLiteral("자료 파일 %1 옆에 있는 로그 파일 %1-wal이(가) 손상되어(로그의 머리글이 맞지 않습니다) 그 로그에 저장된 "
+                              "내용을 읽을 수 없습니다. 그대로 열면 그 내용이 말없이 사라집니다. 자료 폴더는 바뀌지 않았습니다. 백업해 둔 "
+                              "파일이 있으면 그 파일과 로그로 바꾼 뒤 다시 시작하십시오. 로그의 내용 없이 열려면 그 로그 파일을 다른 "
+                              "폴더로 옮긴 뒤 다시 시작하십시오.");
         // A file with every table of its place whose mark was changed to a place the folder has not.
         QTest::newRow("tesmar marked for a place the folder has not")
             << "tesmar" << "marked ERP.tesmarx" << int(FilesForm::Foreign)
@@ -524,6 +532,14 @@ private slots:
                                                    "insert into bulk (body) select printf('%0300d', i) from n"));
             QVERIFY(QFile::remove(path));
             QVERIFY(QFile::copy(copy, path));
+        } else if (how == QLatin1String("log header damaged")) {
+            QVERIFY(xovtest::LeaveWriteInLog(path, "insert into code (분류, 코드) values ('91', '1')"));
+            QFile log(path + QStringLiteral("-wal"));
+            QVERIFY(log.size() > 32);
+            QVERIFY(log.open(QIODevice::ReadWrite) && log.seek(8));
+            uchar size[4];
+            qToBigEndian<quint32>(pageSizeOf(path) == 8192 ? 4096 : 8192, size);
+            QCOMPARE(log.write(reinterpret_cast<const char*>(size), 4), qint64(4));
         } else if (how == QLatin1String("MIS tesmar")) {
             QVERIFY(QFile::remove(path));
             QVERIFY(QFile::copy(profileOf(Db::Mis).schemaFile(QStringLiteral("tesmar")), path));
@@ -1005,6 +1021,72 @@ private slots:
         }
         QCOMPARE(db.msgs.texts(), QStringList{text});
         QCOMPARE(FileRows(tesmar, QStringLiteral("select count(*) from users")), before);
+    }
+
+    // The program's connections keep their locks on the files whatever else it does meanwhile
+    // (each row a thing that opens, checks or reads the files beside the connections): another
+    // client that opens and closes a file then finds the program there, leaves the log the
+    // program writes into where it is, and sees a row the program commits afterwards at once.
+    void locksHeldWhileTheProgramRuns_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        for (const char* row : {"read-only query", "second connection", "MIS switch", "reconnect after a lost file",
+                                "sequence draw refused", "folder checks"})
+            QTest::newRow(row) << QString::fromLatin1(row);
+    }
+
+    void locksHeldWhileTheProgramRuns()
+    {
+        QFETCH(QString, meanwhile);
+        TestDatabase db;
+        const QString tesmar = profileOf(Db::Erp).schemaFile(QStringLiteral("tesmar"));
+        // The program's main connection, which has read its files.
+        DbConnection held(profileOf(Db::Erp));
+        DbError e;
+        QVERIFY2(held.open(&e), qPrintable(e.description));
+        RecordSet rs;
+        QVERIFY2(held.query(QStringLiteral("select count(*) from tesmar.code"), {}, rs, &e), qPrintable(e.description));
+        const SqlBuilder count("select count(*) from tesmar.code");
+        if (meanwhile == u"read-only query") {
+            QCOMPARE(RunReadOnlyQuery(QStringLiteral("select 1 from dual"), rs), QueryOutcome::Rows);
+        } else if (meanwhile == u"second connection") {
+            DbConnection second(profileOf(Db::Erp));
+            QVERIFY2(second.open(&e) && second.query(count, rs, &e), qPrintable(e.description));
+            second.close();
+        } else if (meanwhile == u"MIS switch") {
+            OpenMisConnection();
+            OpenErpConnection();
+            QVERIFY(OpenQuery(count, rs));
+        } else if (meanwhile == u"reconnect after a lost file") {
+            // The file taken away is found lost (its box), then put back and opened again.
+            QVERIFY(QFile::rename(tesmar, tesmar + QStringLiteral(".away")));
+            gConErp->simulateDrop();
+            QVERIFY(!OpenQuery(count, rs));
+            QVERIFY(QFile::rename(tesmar + QStringLiteral(".away"), tesmar));
+            QVERIFY(OpenQuery(count, rs));
+            QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("자료 파일 %1이(가) 없어 데이터베이스를 열지 못했습니다. 그 파일을 "
+                                                                 "지웠거나 옮겼으면 제자리에 돌려놓은 뒤 다시 하십시오.")
+                                                      .arg(QDir::toNativeSeparators(tesmar))});
+        } else if (meanwhile == u"sequence draw refused") {
+            // A draw the sequence file refuses looks at every file of the database for the cause.
+            const QString sequences = DbFunctions::sequenceFile(db.dir());
+            QVERIFY(xovtest::PutOtherProgramsDatabase(sequences, true));
+            QVERIFY(!held.query(QStringLiteral("select tesmar.outseq.nextval from dual"), {}, rs, &e));
+            QCOMPARE(e.number, qint64(SQLITE_CANTOPEN));
+        } else {
+            QString message;
+            QCOMPARE(CheckDataFolderFiles(db.dir(), &message), FilesForm::Current);
+            QVERIFY(DataFolderReady(db.dir()));
+            QCOMPARE(OtherProgramsFiles(db.dir()), QStringList());
+            QCOMPARE(CheckDataFolderWritable(db.dir(), RoomToOpen(db.dir())), FolderWrite::Ok);
+            QVERIFY(DataFileFaultText(profileOf(Db::Erp).files()).isEmpty());
+        }
+        QCOMPARE(xovtest::OutsideClient(tesmar, QStringLiteral("select count(*) from code")), QStringLiteral("0"));
+        QVERIFY2(held.execute(QStringLiteral("insert into tesmar.code (분류, 코드, 설명) values ('91', '1', '잠금')"), {}, nullptr, &e),
+                 qPrintable(e.description));
+        QVERIFY(QFile::exists(tesmar + QStringLiteral("-wal")));
+        QCOMPARE(xovtest::OutsideClient(tesmar, QStringLiteral("select 설명 from code where 분류 = '91'")), QStringLiteral("잠금"));
+        QVERIFY(QFile::exists(tesmar + QStringLiteral("-wal")));
     }
 
     // Files made by the program are stamped and keep a write-ahead log; a read-only connection

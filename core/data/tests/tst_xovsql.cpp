@@ -482,6 +482,52 @@ private slots:
         QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()), QStringLiteral("DUMMY\nX\n"));
     }
 
+    // On a folder a running program holds, the console reads and writes the program's files
+    // beside it and leaves their logs to that program: rows the log holds are read, and the log
+    // is neither folded into its file nor deleted when the console ends, even where the console
+    // finds itself the files' last user.
+    void leavesTheProgramsLogsAlone_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("a query") << "select 설명 from tesmar.code where 분류 = '91'" << "설명\n로그\n";
+        QTest::newRow("a write") << "update tesmar.code set 비고 = '콘솔' where 분류 = '91'" << "1 row\n";
+    }
+
+    void leavesTheProgramsLogsAlone()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, out);
+        QTemporaryDir held;
+        QVERIFY(makeFolder(held.path()));
+        ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
+        erp.directory = held.path();
+        const QString tesmar = erp.schemaFile(QStringLiteral("tesmar"));
+        QVERIFY(xovtest::LeaveWriteInLog(tesmar, "insert into code (분류, 코드, 설명) values ('91', '1', '로그')"));
+        const QString log = tesmar + QStringLiteral("-wal");
+        QFile before(log);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray logBytes = before.readAll();
+        before.close();
+        QFile file(tesmar);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray fileBytes = file.readAll();
+        file.close();
+        xovtest::LockingProgram program(held.path());
+        QVERIFY(program.holds());
+        const Run r = runOn(held.path(), sql);
+        QCOMPARE(r.error, QString());
+        QCOMPARE(r.out, out);
+        QCOMPARE(r.code, 0);
+        QVERIFY(QFile::exists(log));
+        QFile after(log);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        // The program's rows still in its log, the file as it was.
+        QVERIFY(after.readAll().startsWith(logBytes));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), fileBytes);
+    }
+
     // On the same folder the start's wait must see every file of it ready, the sequence file too:
     // with the databases brought up and only the sequence file left of the earlier form, the
     // console still waits, and runs once the program has stamped it.
