@@ -10,12 +10,11 @@
 #include "screenshot.h"
 #include "engine.h"
 #include "testmain.h"
+#include "widgettexts.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,33 +40,14 @@ QString loseErpFile(TestDatabase& db, const QString& way)
         gConErp->simulateDrop();
         return LostConnectionText();
     }
-    const QString file = ConnectionProfile::fromSettings(Db::Erp).schemaFile(QStringLiteral("tesmar"));
-    if (!QFile::rename(file, file + QStringLiteral(".away")))
-        return QString();
-    if (way == QLatin1String("opened again")) {
+    const bool openedAgain = way == QLatin1String("opened again");
+    const QString words = db.loseErpFile(!openedAgain);
+    if (openedAgain && !words.isEmpty()) {
         db.msgs.answers.enqueue(MsgButton::Cancel);
         OpenErpConnection();
-    } else {
-        gConErp->simulateDrop();
     }
     db.msgs.clear();
-    return QStringLiteral("자료 파일 %1이(가) 없어 데이터베이스를 열지 못했습니다. 그 파일을 지웠거나 옮겼으면 제자리에 "
-                          "돌려놓은 뒤 다시 하십시오.")
-        .arg(QDir::toNativeSeparators(file));
-}
-
-// Every grid of the window by its name: its header row's texts, and its size.
-QStringList gridHeaders(const QWidget& w)
-{
-    QStringList out;
-    for (const FlexGrid* g : w.findChildren<FlexGrid*>()) {
-        QStringList cells;
-        for (int c = 0; c < g->Cols(); ++c)
-            cells << g->TextMatrix(0, c);
-        out << QStringLiteral("%1 %2x%3: %4").arg(g->objectName()).arg(g->width()).arg(g->height()).arg(cells.join('|'));
-    }
-    out.sort();
-    return out;
+    return words;
 }
 
 // The user of the window's actions: in the granted list (the farm page) and of the department
@@ -239,7 +219,7 @@ private slots:
         {
             auto w = OpenCommonWork(db, u, kNow);
             QVERIFY(db.msgs.boxes.isEmpty());
-            whole = gridHeaders(*w);
+            whole = xovtest::GridHeaders(*w);
         }
         const QString words = loseErpFile(db, way);
         QVERIFY(!words.isEmpty());
@@ -249,7 +229,7 @@ private slots:
         QCOMPARE(RowTexts(*w->Page4->Msfg04, 0),
                  (QStringList{"No", "PK", "일자", "부서", "사번", "성명", "목적지", "사유", "출발(km)", "도착(km)", "이동거리(km)",
                               "오일구분", "통행료", "주차료", "대중교통", "기타금액", "기타금액내역", "입력자", "입력일"}));
-        QCOMPARE(gridHeaders(*w), whole);
+        QCOMPARE(xovtest::GridHeaders(*w), whole);
         QVERIFY(w->Page4->Fme금액계산->isHidden());
         QVERIFY(w->Page4->Fme사무실구분->isHidden());
         QVERIFY(!w->Page4->Cmd연료저장->isEnabled());

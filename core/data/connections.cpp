@@ -4,7 +4,9 @@
 #include "errorlog.h"
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
 std::unique_ptr<DbConnection> gConErp;
@@ -20,6 +22,41 @@ bool g_pendingErp = false;
 bool g_pendingPlant = false;
 QSet<const QObject*> g_plantUsers;
 DbError g_lastError;
+
+// The boxes of losses told in the user's present action: its later statements that find the same
+// loss (the same file, or the connection still lost) show nothing more and open nothing again; the
+// user's next action tells it again. They are forgotten when control returns to the event loop
+// that ran the action: a deferred delete is delivered there, and never in the loop of a box or a
+// dialog the action opens itself (a zero-timer would fire in the told box's own loop, and the
+// action's next read would tell it again).
+struct ToldLoss {
+    Db db;
+    QString title;
+    QString text;
+};
+QList<ToldLoss> g_toldLosses;
+QPointer<QObject> g_actionEnd;
+
+bool lossTold(Db db, const QString& title, const QString& text)
+{
+    for (const ToldLoss& t : g_toldLosses)
+        if (t.db == db && t.title == title && t.text == text)
+            return true;
+    return false;
+}
+
+void rememberLossTold(Db db, const QString& title, const QString& text)
+{
+    // Without an application there is no event loop to end an action: every loss is told.
+    if (!QCoreApplication::instance())
+        return;
+    g_toldLosses << ToldLoss{db, title, text};
+    if (!g_actionEnd) {
+        g_actionEnd = new QObject;
+        QObject::connect(g_actionEnd, &QObject::destroyed, [] { g_toldLosses.clear(); });
+        g_actionEnd->deleteLater();
+    }
+}
 
 // The slot of a database's statements; the MIS database's is the main slot while it is switched
 // to it, and none (never opened) while it is on the ERP.
@@ -91,16 +128,23 @@ QString dataFileFault(Db db)
 
 // The box of a connection found lost, which is then opened again (true), unless a file of its
 // database cannot be opened: then that file's box alone, and the connection is opened again at
-// the next statement that finds the file there again (false).
+// the next statement that finds the file there again (false). Told once in a user's action: a
+// later statement of the same action that finds the same loss shows nothing, and a connection it
+// finds lost again (its opening failed, or it dropped again) is not opened again before the next
+// action, whose first statement tells it (false).
 bool sayLost(Db db)
 {
-    if (const QString fault = dataFileFault(db); !fault.isEmpty()) {
-        MsgBox(fault, MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(db));
-        pendingOf(db) = true;
-        return false;
+    const QString fault = dataFileFault(db);
+    const QString text = fault.isEmpty() ? LostConnectionText() : fault;
+    const QString title = databaseTitle(db);
+    const bool told = lossTold(db, title, text);
+    if (!told) {
+        rememberLossTold(db, title, text);
+        MsgBox(text, MsgButton::Ok, MsgIcon::Exclamation, title);
     }
-    MsgBox(LostConnectionText(), MsgButton::Ok, MsgIcon::Exclamation, databaseTitle(db));
-    return true;
+    if (!fault.isEmpty())
+        pendingOf(db) = true;
+    return !told && fault.isEmpty();
 }
 
 // Shows the box of a failed statement, titled with the database's name; a lost connection is
@@ -541,4 +585,5 @@ void ResetConnectionsForTests()
     g_pendingErp = false;
     g_pendingPlant = false;
     g_plantUsers.clear();
+    g_toldLosses.clear();
 }

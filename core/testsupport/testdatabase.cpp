@@ -324,6 +324,16 @@ std::unique_ptr<DbConnection> TestDatabase::holdWriteLock(Db db, int waitMs)
     return other;
 }
 
+QString TestDatabase::loseErpFile(bool drop)
+{
+    const QString file = ConnectionProfile::fromSettings(Db::Erp).schemaFile(QStringLiteral("tesmar"));
+    if (!QFile::rename(file, file + QStringLiteral(".away")))
+        return QString();
+    if (drop && gConErp)
+        gConErp->simulateDrop();
+    return MissingFileWords(file);
+}
+
 bool TestDatabase::exec(Db db, const QString& sql, const QVariantList& values)
 {
     const SqlBuilder q = SqlBuilder::positional(sql, values);

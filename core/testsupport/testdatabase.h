@@ -6,8 +6,13 @@
 #include "connections.h"
 #include "messages.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QEventLoop>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
@@ -44,6 +49,35 @@ inline QString HeldLockReason()
                           "(ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired) : 54");
 }
 
+// The words of the box that tells a file of the embedded engine's database gone from its place
+// (removed or moved away) while the program runs.
+inline QString MissingFileWords(const QString& file)
+{
+    return QStringLiteral("자료 파일 %1이(가) 없어 데이터베이스를 열지 못했습니다. 그 파일을 지웠거나 옮겼으면 제자리에 "
+                          "돌려놓은 뒤 다시 하십시오.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+// The end of the user's action: control back to the event loop, which delivers what waited for it
+// (posted events, deferred deletes). What the test does next is the user's next action.
+inline void EndUserAction()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// `action` made as the user makes one: from the running event loop, which it returns to at its end.
+inline void RunAsUserAction(const std::function<void()>& action)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        action();
+        loop.quit();
+    });
+    loop.exec();
+    EndUserAction();
+}
+
 class TestDatabase {
 public:
     // Opens gConErp and gConPlant unless `open` is false.
@@ -73,6 +107,10 @@ public:
     // it, so that a write begun meanwhile fails at its start with the server's ORA-00054. Null
     // (with a warning) where the connection is no embedded engine's or the lock was not taken.
     std::unique_ptr<DbConnection> holdWriteLock(Db db, int waitMs = 50);
+    // The ERP's file of the tesmar schema moved away while the program runs and, with `drop`, the
+    // connection found lost at its next statement: the words of the box that tells it (empty when
+    // the file could not be moved).
+    QString loseErpFile(bool drop = true);
 
 private:
     DbConnection& fixtureConnection(Db kind);

@@ -10,6 +10,7 @@
 #include "productionwindows.h"
 #include "protest.h"
 #include "testmain.h"
+#include "lostfile.h"
 #include "windowpictures.h"
 #include "windowregistry.h"
 
@@ -478,6 +479,23 @@ private slots:
         QCOMPARE(sum->text(), QString());
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, centre(3, 10));
         QCOMPARE(sum->text(), QStringLiteral("3,000"));
+    }
+
+    // The ERP's data file lost in the middle of the session: opening the window tells it in one
+    // box, and the window opens whole (its lists empty, every grid laid out as with the file
+    // there); the query of the page in view, the next action, tells it again in one box.
+    void fileLostInTheSession()
+    {
+        TestDatabase db;
+        db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values ('       18000','영천공장','IS')");
+        const auto opened = xovtest::OpenWithErpFileLost(db, [] { return OpenProduction(); });
+        QVERIFY2(opened.fault.isEmpty(), qPrintable(opened.fault));
+        const auto& w = opened.window;
+        QCOMPARE(w->CboDept->count(), 0);
+        EndUserAction();
+        db.msgs.clear();
+        w->CmdQry->click();
+        QCOMPARE(db.msgs.texts(), QStringList{opened.words});
     }
 };
 

@@ -18,6 +18,7 @@
 #include "salescollectionpage.h"
 #include "salesoverviewwindows.h"
 #include "testmain.h"
+#include "lostfile.h"
 #include "windowpictures.h"
 #include "windowregistry.h"
 
@@ -446,6 +447,23 @@ private slots:
         QCOMPARE(w->Label63->text(), QStringLiteral("\"판매/수금 집계\"조회외에는 자료가 맞지 않을 수 있습니다. 참조만 하십시오."));
         QVERIFY(w->Command2->isHidden());
         QVERIFY(w->Filters->Label61->isHidden());
+    }
+
+    // The ERP's data file lost in the middle of the session: opening the window tells it in one
+    // box, and the window opens whole (its lists empty, every grid laid out as with the file
+    // there); the daily query, the next action, tells it again in one box.
+    void fileLostInTheSession()
+    {
+        TestDatabase db;
+        AddStore(db, "11000", "본사영업팀");
+        const auto opened = xovtest::OpenWithErpFileLost(db, [] { return OpenSalesOverview(); });
+        QVERIFY2(opened.fault.isEmpty(), qPrintable(opened.fault));
+        const auto& w = opened.window;
+        QCOMPARE(w->Filters->CboDept->count(), 0);
+        EndUserAction();
+        db.msgs.clear();
+        w->CmdQry->click();
+        QCOMPARE(db.msgs.texts(), QStringList{opened.words});
     }
 };
 

@@ -9,6 +9,7 @@
 #include "salesstatustest.h"
 #include "salesstatuswindows.h"
 #include "testmain.h"
+#include "lostfile.h"
 #include "windowregistry.h"
 
 #include <QAccessible>
@@ -274,6 +275,25 @@ private slots:
         w->resize(px(4500), px(5500));
         w->Form_Resize();
         QCOMPARE(w->SSTab1->size(), tab);
+    }
+
+    // The ERP's data file lost in the middle of the session: opening the window tells it in one
+    // box, and the window opens whole (its band's lists empty, every grid laid out as with the
+    // file there); the query of the page in view, the next action, tells it again in one box.
+    void fileLostInTheSession()
+    {
+        TestDatabase db;
+        bandFixture(db);
+        const auto opened = xovtest::OpenWithErpFileLost(db, [] { return OpenSalesStatus(); });
+        QVERIFY2(opened.fault.isEmpty(), qPrintable(opened.fault));
+        const auto& w = opened.window;
+        QCOMPARE(w->CboDept->count(), 0);
+        QCOMPARE(RowTexts(*w->Page0->Msfg0, 0), (QStringList{"No", "일자", "전표", "구분", "현상태", "다음상태"}));
+        EndUserAction();
+        db.msgs.clear();
+        w->CmdQry->click();
+        QCOMPARE(db.msgs.texts(), QStringList{opened.words});
+        QCOMPARE(w->Page0->Msfg0->Rows(), 1);
     }
 };
 

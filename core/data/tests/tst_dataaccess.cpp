@@ -12,10 +12,12 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 
@@ -300,9 +302,7 @@ private slots:
                                        : "update tesmar.users set 성명 = '김길동' where 사번 = 'ABC12345'";
         QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
         const QString name = QDir::toNativeSeparators(file);
-        QString words = QStringLiteral("자료 파일 %1이(가) 없어 데이터베이스를 열지 못했습니다. 그 파일을 지웠거나 옮겼으면 제자리에 "
-                                       "돌려놓은 뒤 다시 하십시오.")
-                            .arg(name);
+        QString words = MissingFileWords(file);
         if (how == QLatin1String("no database")) {
             QFile other(file);
             QVERIFY(other.open(QIODevice::WriteOnly));
@@ -336,6 +336,7 @@ private slots:
                 shown << b.text + QLatin1Char('|') + b.title + QLatin1Char('|') + QString::number(int(b.icon));
             said << shown.join(QStringLiteral(" + "));
             db.msgs.clear();
+            EndUserAction();
         };
         db.msgs.clear();
         RecordSet rs;
@@ -367,6 +368,53 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList());
         QVERIFY(ExecuteStatement(which, QStringLiteral("test"), write));
         QCOMPARE(db.msgs.texts(), QStringList());
+    }
+
+    // In one action of the user, run from the event loop with each box in a loop of its own as
+    // on the screen, a lost file is told once: the action's later reads, statement and write find
+    // it lost and show nothing more; the plant's connection lost in the same action is told all
+    // the same. The next action tells the file again, once.
+    void lossToldOncePerAction()
+    {
+        if (xovtest::odbcRun())
+            QSKIP("the embedded engine's files");
+        TestDatabase db;
+        addUser(db, "ABC12345", "홍길동");
+        db.msgs.onBox = [](const ScriptedMessageService::Box&) {
+            QEventLoop shown;
+            QTimer::singleShot(0, &shown, &QEventLoop::quit);
+            shown.exec();
+        };
+        const QString words = db.loseErpFile();
+        QVERIFY(!words.isEmpty());
+        const SqlBuilder q("select 성명 from tesmar.users");
+        const auto titled = [&db] {
+            QStringList out;
+            for (const auto& b : db.msgs.boxes)
+                out << b.title + QLatin1Char('|') + b.text;
+            db.msgs.clear();
+            return out;
+        };
+        RecordSet rs;
+        RunAsUserAction([&] {
+            for (int i = 0; i < 2; ++i)
+                QCOMPARE(RunQuery(Db::Erp, q, rs), QueryOutcome::Failed);
+            QVERIFY(!ExecuteStatement(Db::Erp, QStringLiteral("test"),
+                                      SqlBuilder("update tesmar.users set 성명 = '김길동' where 사번 = 'ABC12345'")));
+            {
+                Transaction t(Db::Erp, QStringLiteral("test"));
+                QVERIFY(!t.ok());
+            }
+            QCOMPARE(RunQuery(Db::Erp, q, rs), QueryOutcome::Failed);
+            gConPlant->simulateDrop();
+            QCOMPARE(RunQuery(Db::Plant, SqlBuilder("select count(*) from customer"), rs), QueryOutcome::Failed);
+        });
+        QCOMPARE(titled(), (QStringList{QStringLiteral("ERP|") + words, QStringLiteral("POP|") + LostConnectionText()}));
+        RunAsUserAction([&] {
+            for (int i = 0; i < 2; ++i)
+                QCOMPARE(RunQuery(Db::Erp, q, rs), QueryOutcome::Failed);
+        });
+        QCOMPARE(titled(), QStringList{QStringLiteral("ERP|") + words});
     }
 
     void plantConnectionErrorEndsWithModuleName()
