@@ -11,7 +11,13 @@
 //                      an exact number as the nearest INTEGER or REAL above (below) it, any
 //                      other value as it is: a column of INTEGERs and REALs compared with them
 //                      gives the answer it gives against the number itself (c < x is c < up(x),
-//                      c <= x is c <= down(x)), and keeps its index.
+//                      c <= x is c <= down(x)), and keeps its index;
+//   _ora_measure(x, places, offset, ...)
+//                      x as an INTEGER counting 10^-places, the order of a range frame with an
+//                      offset: SQLite measures such a frame by adding its offsets (written in the
+//                      same unit) to the order's value, which it does exactly only with
+//                      INTEGERs, and not at all with a key. A number of more decimals, or one
+//                      whose distance past an offset leaves 64 bits, is refused by name.
 // An equality needs none of them: every number the engine gives out is in one form (an INTEGER
 // or REAL where that is the number, else its exact text), so equal numbers are equal values.
 #include "values.h"
@@ -426,5 +432,31 @@ void fnNumberOfKey(sqlite3_context* ctx, int, sqlite3_value** argv)
 void fnNativeAbove(sqlite3_context* ctx, int, sqlite3_value** argv) { nativeBeside(ctx, argv[0], true); }
 
 void fnNativeBelow(sqlite3_context* ctx, int, sqlite3_value** argv) { nativeBeside(ctx, argv[0], false); }
+
+void fnRangeMeasure(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (oraNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const int places = sqlite3_value_int(argv[1]);
+    Figure f;
+    qint64 measured = 0;
+    bool held = figureOf(argv[0], f) && f.held() && f.value.movePoint(places) && f.value.toInteger(&measured);
+    for (int k = 2; held && k < argc; ++k) {
+        qint64 bound;
+        const qint64 offset = sqlite3_value_int64(argv[k]);
+        held = !__builtin_add_overflow(measured, offset, &bound) && !__builtin_sub_overflow(measured, offset, &bound);
+    }
+    if (!held) {
+        std::string buf;
+        std::string what = "a range frame with an offset over ";
+        what += textOf(argv[0], buf);
+        what += " (its order is measured exactly to " + std::to_string(places) + " decimals, within 18 digits)";
+        resultNotSupported(ctx, what);
+        return;
+    }
+    sqlite3_result_int64(ctx, measured);
+}
 
 } // namespace OracleSqlite::detail

@@ -316,20 +316,26 @@ private:
             t.put(sqliteText(tk));
     }
 
-    // The node's tokens as written, each kid written in its place.
-    QString span(int i)
+    // The node's tokens as written, each kid written in its place; `written`: the text in place
+    // of the kid that begins at a token, or of the token itself.
+    QString span(int i, const QHash<int, QString>& written = {})
     {
         const Node& n = at(i);
         Text t;
         size_t c = 0;
         for (int k = n.b; k < n.e;) {
+            const auto w = written.constFind(k);
             if (c < n.kids.size() && at(n.kids[c]).b == k) {
-                t.put(node(n.kids[c]));
+                t.put(w != written.constEnd() ? *w : node(n.kids[c]));
                 k = std::max(at(n.kids[c]).e, k + 1);
                 ++c;
                 continue;
             }
-            token(t, k++);
+            if (w != written.constEnd())
+                t.put(*w);
+            else
+                token(t, k);
+            ++k;
         }
         return t.str();
     }
@@ -352,6 +358,8 @@ private:
             return paddedLiteral(text, n.width);
         case Conv::PadChar:
             return QStringLiteral("(%1 || '%2')").arg(text, QString(n.width, QLatin1Char(' ')));
+        case Conv::ToText:
+            return QStringLiteral("to_char(") + text + QLatin1Char(')');
         }
         return text;
     }
@@ -627,12 +635,66 @@ private:
             text = name + QLatin1Char('(') + (distinct ? QStringLiteral("distinct ") : QString())
                 + args.join(QStringLiteral(", ")) + QLatin1Char(')');
             if (window >= 0)
-                text += QStringLiteral(" over (") + span(window) + QLatin1Char(')');
+                text += QStringLiteral(" over (") + windowText(window) + QLatin1Char(')');
             return keyed ? QStringLiteral("_ora_unkey(") + text + QLatin1Char(')') : text;
         }
         if (window >= 0)
-            text += QStringLiteral(" over (") + span(window) + QLatin1Char(')');
+            text += QStringLiteral(" over (") + windowText(window) + QLatin1Char(')');
         return text;
+    }
+
+    // The inside of over (...). SQLite measures a range frame with an offset by adding the offset
+    // to the value of its one order term, exactly only between INTEGERs and not at all on a key:
+    // a number's term is written as its measure (_ora_measure, order.cpp), a whole count of
+    // 10^-places, and the offsets in the same unit. The places are the offsets' decimals, at
+    // least kMeasuredPlaces (the decimals of a price).
+    static constexpr int kMeasuredPlaces = 4;
+
+    QString windowText(int w)
+    {
+        const Node& n = at(w);
+        std::vector<int> terms;
+        for (int k : n.kids)
+            if (at(k).kind == K::Term)
+                terms.push_back(k);
+        bool range = false;
+        std::vector<int> offsets;
+        for (int k = n.kids.empty() ? n.b : at(n.kids.back()).e; k < n.e; ++k) {
+            const Token& t = m_r.token(k);
+            if (t.kind == Tk::Word && t.word == QLatin1String("range"))
+                range = true;
+            else if (t.kind == Tk::Number)
+                offsets.push_back(k);
+        }
+        if (!range || offsets.empty() || terms.size() != 1 || found(at(terms.front()).kids.front()).type != ValueType::Number)
+            return span(w);
+        int places = kMeasuredPlaces;
+        std::vector<std::pair<Decimal, int>> written;
+        for (int k : offsets) {
+            ScannedNumber scanned;
+            scanned.scan(QStringView(raw(k)), ScannedNumber::Syntax::Server);
+            Decimal digits;
+            int power = 0;
+            Decimal::digitsOf(scanned, &digits, &power);
+            places = std::max(places, -power);
+            written.emplace_back(digits, power);
+        }
+        QHash<int, QString> measured;
+        QStringList measures;
+        for (size_t o = 0; o < offsets.size(); ++o) {
+            Decimal offset;
+            qint64 whole = 0;
+            if (!Decimal::fromDigits(written[o].first, written[o].second + places, &offset) || !offset.toInteger(&whole))
+                unsupported(QStringLiteral("a range frame with an offset of ") + raw(offsets[o])
+                            + QStringLiteral(" (its order is measured exactly to %1 decimals, within 18 digits)").arg(places));
+            measures << QString::number(whole);
+            measured.insert(offsets[o], measures.back());
+        }
+        const int term = terms.front();
+        measured.insert(at(term).b, keyedTerm(term, QStringLiteral("_ora_measure(%1, %2, %3)")
+                                                        .arg(node(at(term).kids.front()), QString::number(places),
+                                                             measures.join(QStringLiteral(", ")))));
+        return span(w, measured);
     }
 
     // A condition in parentheses as written. A value is written without them: the rewrite writes

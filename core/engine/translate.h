@@ -156,7 +156,7 @@ enum class K : quint8 {
 enum class Use : quint8 { Set, Value, Row, Term };
 
 // How the rewrite writes a value so that it is compared as the server compares it.
-enum class Conv : quint8 { None, ToNumber, ToDate, Pad, PadChar };
+enum class Conv : quint8 { None, ToNumber, ToDate, Pad, PadChar, ToText };
 
 struct Node {
     K kind;

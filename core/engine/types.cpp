@@ -980,8 +980,28 @@ private:
             if (at(kids[1]).kind == K::List)
                 compareList(kids[0], kids[1]);
             return;
+        case K::Like:
+            // A number meets LIKE as the server's text of it (to_char without a model: .5, not
+            // SQLite's 0.5), on either side, a placeholder bound to a number as well (a
+            // placeholder of LIKE is one compared with a text: its run tells whether it is one).
+            for (int k : kids) {
+                node(k, scope);
+                bool numberBind = false;
+                if (at(k).kind == K::Bind) {
+                    const QString name = tok(at(k).tok).raw;
+                    if (!m_out.textBinds.contains(name))
+                        m_out.textBinds << name;
+                    numberBind = m_numberBinds.contains(name);
+                }
+                if (found(k).type == ValueType::Number || numberBind) {
+                    found(k).conv = Conv::ToText;
+                    found(k).type = ValueType::Text;
+                    found(k).column = {};
+                }
+            }
+            return;
         default:
-            // Rows, lists, and, or, not, like, is null: their parts.
+            // Rows, lists, and, or, not, is null: their parts.
             for (int k : kids)
                 node(k, scope);
             return;

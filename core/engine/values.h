@@ -201,6 +201,7 @@ void fnNumberKey(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnNumberOfKey(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnNativeAbove(sqlite3_context* ctx, int, sqlite3_value** argv);
 void fnNativeBelow(sqlite3_context* ctx, int, sqlite3_value** argv);
+void fnRangeMeasure(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 
 // ---------------------------------------------------------------------------------------------
 // Text (text.cpp)

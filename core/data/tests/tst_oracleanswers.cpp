@@ -1850,6 +1850,92 @@ private slots:
 
     void numbersInOrder() { checkAnswer(); }
 
+    // A number that meets LIKE, on either side, is the server's text of it: no zero before the
+    // point, no zeros after the last digit, no exponent.
+    void likeOverNumbers_data()
+    {
+        answerColumns();
+        row("a half without its zero", "select count(*) from dual where 0.5 like '.5'", "1");
+        row("a half with a zero", "select count(*) from dual where 0.5 like '0.5'", "0");
+        row("a third's digits", "select count(*) from dual where 1/3 like '.3%'", "1");
+        row("a figure of twenty-one digits", "select count(*) from dual where 1e20 like '100000000000000000000'", "1");
+        row("a negative quarter", "select count(*) from dual where -1/4 like '-.25'", "1");
+        row("twenty digits and a half", "select count(*) from dual where 12345678901234567890.5 like '1234%.5'", "1");
+        row("not like", "select count(*) from dual where 0.5 not like '0%'", "1");
+        row("not like a third's digits", "select count(*) from dual where 1/3 not like '.3%'", "0");
+        row("a number as the pattern", "select count(*) from dual where '.5' like 0.5", "1");
+        row("a column of an inline view",
+            "select count(*) from (select 1/4 v from dual union all select 3 from dual union all select 0.75 from dual) "
+            "where v like '.%'",
+            "2");
+        row("a sum of a column", "select count(*) from proddta.f4101 where imitm / 2 + 0.5 like '501'", "1");
+        row("a bound number", "select count(*) from dual where :n like '.5'", "1", {":n=#0.5"});
+        row("a case of numbers", "select count(*) from dual where case when 1 = 1 then 0.5 end like '.5'", "1");
+    }
+
+    void likeOverNumbers() { checkAnswer(); }
+
+    // A range frame with an offset measures the distance between the values of its order (a
+    // union's column, an expression, an inline view's column), or is refused by name where it
+    // cannot measure it exactly.
+    void rangeFramesMeasureTheValue_data()
+    {
+        answerColumns();
+        const auto overUnion = [](const char* name, const char* window, const char* oracle) {
+            const QByteArray sql = QByteArray("select v || ':' || ") + window
+                + " from (select 10 v from dual union all select 15 from dual union all select 30 from dual "
+                  "union all select 40 from dual) order by v";
+            row(name, sql.constData(), oracle);
+        };
+        overUnion("a union's column", "count(*) over (order by v range between 10 preceding and current row)", "10:1;15:2;30:1;40:2");
+        overUnion("a union's column, following", "count(*) over (order by v range between current row and 15 following)",
+                  "10:2;15:2;30:2;40:1");
+        overUnion("a union's column, descending", "count(*) over (order by v desc range between 10 preceding and current row)",
+                  "10:2;15:1;30:2;40:1");
+        overUnion("a union's column, two preceding bounds", "count(*) over (order by v range between 25 preceding and 5 preceding)",
+                  "10:0;15:1;30:2;40:2");
+        overUnion("a union's column, one bound", "count(*) over (order by v range 10 preceding)", "10:1;15:2;30:1;40:2");
+        overUnion("an expression", "sum(v) over (order by v + 0 range between 10 preceding and current row)",
+                  "10:10;15:25;30:30;40:70");
+        overUnion("halves by a fraction", "count(*) over (order by v / 2 range between 2.5 preceding and current row)",
+                  "10:1;15:2;30:1;40:1");
+        overUnion("tenths by tenths", "count(*) over (order by v / 100 range between 0.15 preceding and current row)",
+                  "10:1;15:2;30:2;40:2");
+        overUnion("thirds, not measured exactly", "count(*) over (order by v / 3 range between 5 preceding and current row)",
+                  "fails: not supported by the embedded engine");
+        const QByteArray inlineView =
+            "select v || ':' || count(*) over (order by h range between 5 preceding and current row) from "
+            "(select v, v / 2 h from (select 10 v from dual union all select 15 from dual union all select 30 from dual "
+            "union all select 40 from dual)) order by v";
+        row("an inline view's column", inlineView.constData(), "10:1;15:2;30:1;40:2");
+        row("a table's column in an expression",
+            "select 일자 || ':' || count(*) over (order by 단가 + 0 range between 10 preceding and current row) "
+            "from tesmar.lab_amt order by 일자",
+            "1:1;2:2;3:2;4:3;5:2;6:3");
+        row("a table's column in an expression, a sum",
+            "select 일자 || ':' || sum(단가) over (order by 단가 * 1 range between current row and 10 following) "
+            "from tesmar.lab_amt order by 일자",
+            "1:45.2;2:35.1;3:100.2;4:40;5:70.2;6:50.1");
+    }
+
+    void rangeFramesMeasureTheValue()
+    {
+        static const char* const prices[] = {
+            "insert into tesmar.lab_amt (일자, 품명, 단가) values (1, 'a', 10.1)",
+            "insert into tesmar.lab_amt (일자, 품명, 단가) values (2, 'b', 15)",
+            "insert into tesmar.lab_amt (일자, 품명, 단가) values (3, 'c', 30)",
+            "insert into tesmar.lab_amt (일자, 품명, 단가) values (4, 'd', 40)",
+            "insert into tesmar.lab_amt (일자, 품명, 단가) values (5, 'e', 30.2)",
+            "insert into tesmar.lab_amt (일자, 품명, 단가) values (6, 'f', 20.1)",
+            nullptr};
+        addRows(prices);
+        const auto removed = qScopeGuard([this] {
+            DbError e;
+            QVERIFY2(con->execute(QStringLiteral("delete from tesmar.lab_amt"), {}, nullptr, &e), qPrintable(e.description));
+        });
+        checkAnswer();
+    }
+
     // A number kept in a column of numbers is kept so that it compares and sorts by its value:
     // what the engine cannot keep so is refused by name, and nothing is written.
     void numbersKeptInOrder()
