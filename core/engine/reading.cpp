@@ -7,6 +7,7 @@
 // knows and the engine does not run, or one this reading does not know, is refused by name.
 #include "translate.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include <utility>
@@ -1169,10 +1170,15 @@ private:
         if (w == QLatin1String("interval"))
             return intervalLiteral();
         // The server reads a date literal in one form only.
-        static const QRegularExpression iso(QStringLiteral("^'\\d{1,4}-\\d{1,2}-\\d{1,2}'$"));
-        if (!iso.match(peek(1).raw).hasMatch())
+        static const QRegularExpression iso(QStringLiteral("^'(\\d{1,4})-(\\d{1,2})-(\\d{1,2})'$"));
+        const QRegularExpressionMatch m = iso.match(peek(1).raw);
+        if (!m.hasMatch())
             refuse(1861, QStringLiteral("ORA-01861: literal does not match format string (a date literal is "
                                         "written date 'yyyy-mm-dd')"));
+        // A day past its month's last is the literal's own error (to_date's is ORA-01839).
+        const int year = m.captured(1).toInt(), month = m.captured(2).toInt(), day = m.captured(3).toInt();
+        if (year >= 1 && month >= 1 && month <= 12 && day > QDate(year, month, 1).daysInMonth())
+            refuse(1847, QStringLiteral("ORA-01847: day of month must be between 1 and last day of month"));
         const int d = open(K::DateLit);
         at(d).tok = int(m_i) + 1;
         m_i += 2;

@@ -3175,6 +3175,15 @@ private slots:
             "fails: ORA-12899: value too large for column \"TESMAR\".\"FOODTK\".\"이름\" (actual: 20000, maximum: 4000)",
             {QStringLiteral(":v=") + QString(10000, QChar(0xAC00))});
         row("match as an alias", QStringLiteral("select 1 match from dual"), "1");
+        // A date literal past its month's last day: the server's words for a literal, not to_date's.
+        row("a date literal of the 30th of February", QStringLiteral("select date '2024-02-30' from dual"),
+            "fails: ORA-01847: day of month must be between 1 and last day of month");
+        row("a date literal of the 31st of April", QStringLiteral("select count(*) from dual where sysdate > date '2023-04-31'"),
+            "fails: ORA-01847: day of month must be between 1 and last day of month");
+        row("a date literal of the 29th of February of a common year", QStringLiteral("select date '2023-02-29' from dual"),
+            "fails: ORA-01847: day of month must be between 1 and last day of month");
+        row("a date literal of the 29th of February of a leap year", QStringLiteral("select date '2024-02-29' from dual"),
+            "2024-02-29 00:00:00");
     }
 
     void answersAsTheServer() { checkAnswer(); }
