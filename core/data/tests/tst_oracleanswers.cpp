@@ -3187,6 +3187,74 @@ private slots:
     }
 
     void answersAsTheServer() { checkAnswer(); }
+
+    // Definitions the server refuses are refused with its number and words: a column without a
+    // type (a create table as select names its columns without types), a view dropped that is
+    // not there, a name already taken by a table or a view.
+    void definitionsAnswerAsTheServer_data()
+    {
+        QTest::addColumn<QStringList>("before");  // run first, each succeeding
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("oracle");      // the error, or empty where the server runs it
+        QTest::addColumn<QStringList>("after");   // run last, each succeeding
+        const QString untyped = QStringLiteral("drop table tesmar.t_untyped");
+        QTest::newRow("a column without a type")
+            << QStringList() << "create table tesmar.t_untyped (n number, x, t varchar2(10))" << "ORA-00902: invalid datatype"
+            << QStringList();
+        QTest::newRow("a last column without a type")
+            << QStringList() << "create table tesmar.t_untyped (n number, x)" << "ORA-00902: invalid datatype" << QStringList();
+        QTest::newRow("a key column without a type")
+            << QStringList() << "create table tesmar.t_untyped (x primary key, n number)" << "ORA-00902: invalid datatype"
+            << QStringList();
+        QTest::newRow("a column of a default without a type")
+            << QStringList() << "create table tesmar.t_untyped (n number, x default 0 not null)" << "ORA-00902: invalid datatype"
+            << QStringList();
+        QTest::newRow("typed columns and a key of the table")
+            << QStringList() << "create table tesmar.t_untyped (n number not null, x varchar2(3), constraint t_untyped_pk primary key (n))"
+            << "" << QStringList{untyped};
+        QTest::newRow("columns of a create table as select")
+            << QStringList() << "create table tesmar.t_untyped as select 코드 from tesmar.code" << "" << QStringList{untyped};
+        QTest::newRow("a view that is not there dropped")
+            << QStringList() << "drop view tesmar.v_missing" << "ORA-00942: table or view does not exist" << QStringList();
+        QTest::newRow("a view over a table's name")
+            << QStringList() << "create view tesmar.users as select 코드 from tesmar.code"
+            << "ORA-00955: name is already used by an existing object" << QStringList();
+        QTest::newRow("a view over a view's name")
+            << QStringList{"create view tesmar.v_twice as select 코드 from tesmar.code"}
+            << "create view tesmar.v_twice as select 분류 from tesmar.code"
+            << "ORA-00955: name is already used by an existing object" << QStringList{"drop view tesmar.v_twice"};
+        QTest::newRow("a table over a view's name")
+            << QStringList{"create view tesmar.v_twice as select 코드 from tesmar.code"}
+            << "create table tesmar.v_twice (n number)" << "ORA-00955: name is already used by an existing object"
+            << QStringList{"drop view tesmar.v_twice"};
+        // Replacing a view takes a drop and a create, which the engine does not make one statement.
+        QTest::newRow("a view created or replaced")
+            << QStringList() << "create or replace view tesmar.v_twice as select 코드 from tesmar.code"
+            << "not supported by the embedded engine: create or replace view (drop the view, then create it)" << QStringList();
+    }
+
+    void definitionsAnswerAsTheServer()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, sql);
+        QFETCH(QString, oracle);
+        QFETCH(QStringList, after);
+        DbError e;
+        for (const QString& s : before)
+            QVERIFY2(con->execute(s, {}, nullptr, &e), qPrintable(e.description));
+        const bool ok = con->execute(sql, {}, nullptr, &e);
+        for (const QString& s : after) {
+            DbError a;
+            QVERIFY2(con->execute(s, {}, nullptr, &a), qPrintable(a.description));
+        }
+        if (oracle.isEmpty()) {
+            QVERIFY2(ok, qPrintable(e.description));
+            return;
+        }
+        QVERIFY(!ok);
+        QVERIFY2(e.description.contains(oracle), qPrintable(e.description));
+        QCOMPARE(e.number, oracle.startsWith(QLatin1String("ORA-")) ? oracle.mid(4, 5).toLongLong() : OracleSqlite::kErrNotSupported);
+    }
 };
 
 XOV_TEST_CLASS(TestOracleAnswers)
