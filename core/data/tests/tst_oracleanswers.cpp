@@ -1113,9 +1113,9 @@ private slots:
         row("text inserted by a query into NUMBER",
             "insert into proddta.f0101 (aban8, aban81) select 1236, 'abc' from dual", {}, "fails: ORA-01722", person1236, "0");
         row("number text into NUMBER", "update proddta.f0101 set aban81 = '12.50' where aban8 = 1234", {}, "", aban81, "12.5");
-        // A figure a column of numbers would keep only as its text (past 64-bit integers, or of
-        // more than 15 significant digits with a fraction) is refused by name: kept so, it would
-        // compare and sort after every other number of the column.
+        // A figure a column of numbers would keep only as its text (past 64-bit integers, or with
+        // a fraction and more significant digits than a double holds digit for digit) is refused
+        // by name: kept so, it would compare and sort after every other number of the column.
         row("twenty-digit text into NUMBER", "update proddta.f0101 set aban81 = '12345678901234567890' where aban8 = 1234", {},
             "fails: not supported by the embedded engine: the number 12345678901234567890 in the column \"PRODDTA\".\"F0101\".\"ABAN81\"",
             aban81, "<null>");
@@ -1124,6 +1124,20 @@ private slots:
             "<null>");
         row("a half past a double's digits into NUMBER", "update proddta.f0101 set aban81 = 12345678901234567 / 2 where aban8 = 1234",
             {}, "fails: not supported by the embedded engine: the number 6172839450617283.5", aban81, "<null>");
+        // Figures of 16 and 17 significant digits with a fraction are kept where a double holds
+        // them digit for digit, and the refusal says so.
+        // (Read back as the server's text: the ODBC stand-in hands a binary value over to 15 digits.)
+        const char* const aban81Text = "select to_char(aban81) from proddta.f0101 where aban8 = 1234";
+        row("sixteen digits with a fraction into NUMBER", "update proddta.f0101 set aban81 = 1234567890.123456 where aban8 = 1234",
+            {}, "", aban81Text, "1234567890.123456");
+        row("seventeen digits a double holds into NUMBER",
+            "update proddta.f0101 set aban81 = 0.30000000000000004 where aban8 = 1234", {}, "", aban81Text, ".30000000000000004");
+        row("seventeen digits a double does not hold into NUMBER",
+            "update proddta.f0101 set aban81 = 0.12345678901234567 where aban8 = 1234", {},
+            "fails: not supported by the embedded engine: the number .12345678901234567 in the column \"PRODDTA\".\"F0101\".\"ABAN81\" "
+            "(a column of numbers keeps whole numbers within 64 bits and other figures of up to 15 significant digits, or of 16 "
+            "and 17 where a double holds them digit for digit, in the embedded engine)",
+            aban81, "<null>");
         row("a third into NUMBER", "update proddta.f0101 set aban81 = 1 / 3 where aban8 = 1234", {},
             "fails: not supported by the embedded engine: the number .33333333333333333333333333333333333333", aban81, "<null>");
         row("a third rounded into NUMBER", "update proddta.f0101 set aban81 = round(1 / 3, 15) where aban8 = 1234", {}, "", aban81,
