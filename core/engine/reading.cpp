@@ -773,25 +773,15 @@ private:
         if (peek().kind == Tk::LParen && !queryAt(0))
             add(s, names());
         if (peekWord(0, "values")) {
-            // One row of values, or several as the server takes them since its version 23, each
-            // as wide as the first (the first against the columns is the engine's own check).
+            // One row of values, as the server takes them: a second row after a comma ends
+            // nothing it reads (ORA-00933); several rows are written with insert ... select.
             const int v = open(K::Values);
             take();
-            qsizetype first = -1;
-            commaList([&] {
-                const int row = open(K::Row);
-                openParen();
-                commaList([&] { add(row, value()); });
-                closeParen();
-                add(v, done(row));
-                const qsizetype width = qsizetype(at(row).kids.size());
-                if (first < 0)
-                    first = width;
-                else if (width > first)
-                    refuse(913, QStringLiteral("ORA-00913: too many values"));
-                else if (width < first)
-                    refuse(947, QStringLiteral("ORA-00947: not enough values"));
-            });
+            const int row = open(K::Row);
+            openParen();
+            commaList([&] { add(row, value()); });
+            closeParen();
+            add(v, done(row));
             add(s, done(v));
         } else if (queryAt(0)) {
             add(s, subquery(Use::Set));

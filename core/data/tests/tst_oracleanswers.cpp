@@ -1093,12 +1093,18 @@ private slots:
         // A row of values that does not fit its columns.
         row("too many values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a', 'b')", {}, "fails: ORA-00913",
             person1236, "0");
-        row("rows of values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a'), (1237, 'b')", {}, "",
-            "select count(*) from proddta.f0101 where aban8 in (1236, 1237)", "2");
+        // The server takes one row of values: a second ends nothing it reads, and nothing is written.
+        row("rows of values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a'), (1237, 'b')", {},
+            "fails: ORA-00933: SQL command not properly ended", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)",
+            "0");
         row("a second row of too many values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a'), (1237, 'b', 'c')",
-            {}, "fails: ORA-00913", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)", "0");
+            {}, "fails: ORA-00933: SQL command not properly ended", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)",
+            "0");
         row("a second row of too few values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a'), (1237)", {},
-            "fails: ORA-00947", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)", "0");
+            "fails: ORA-00933: SQL command not properly ended", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)",
+            "0");
+        row("rows of values from a query", "insert into proddta.f0101 (aban8, abat1) select 1236, 'a' from dual union all "
+            "select 1237, 'b' from dual", {}, "", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)", "2");
         row("too few values from a query", "insert into proddta.f0101 (aban8, abat1, abalph) select 1236, 'a' from dual", {},
             "fails: ORA-00947", person1236, "0");
         // A text into NUMBER.
