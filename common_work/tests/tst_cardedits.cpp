@@ -573,8 +573,8 @@ private slots:
         addApproval(db, {"B1", "61540.99", QVariant(), QVariant(), QVariant(), "1", QVariant(), "VIZ47002"});
         addApproval(db, {"B2", "61540.99", QVariant(), QVariant(), QVariant(), "1", QVariant(), "GUEST01"});
         addApproval(db, {"B3", "61540.99", QVariant(), QVariant(), QVariant(), "1", QStringLiteral("47001"), "VIZ47009"});
-        db.exec(Db::Erp, "insert into tesmar.bizplay_0411m (apv_no,apv_dt,user_id) values ('B4','20240701','VIZ47004'), "
-                         "('B0','20240531','VIZ47005')");
+        db.exec(Db::Erp, "insert into tesmar.bizplay_0411m (apv_no,apv_dt,user_id) select 'B4','20240701','VIZ47004' from dual union all "
+                         "select 'B0','20240531','VIZ47005' from dual");
         auto w = openCards(db, QStringLiteral("자금"));
         PageCards* p = w->Page5;
         QVERIFY(!p->Cmd사번생성->isHidden());

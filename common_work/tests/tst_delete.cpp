@@ -42,9 +42,9 @@ void addNeighbourMeals(TestDatabase& db, const QString& day)
     const QDate d = QDate::fromString(day, QStringLiteral("yyyyMMdd"));
     const QString before = d.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
     const QString after = d.addDays(1).toString(QStringLiteral("yyyyMMdd"));
-    db.exec(Db::Erp, "insert into tesmar.foodilsu (일자,시간,사번,이름,점심,기타) values (?,'120502','V99','방문01(총무)',1,'old'), "
-                     "(?,'120501','V99','방문01(총무)',1,'old'), (?,'120501','V99','방문01(총무)',1,'old'), "
-                     "(?,'120501','V99','방문02(총무)',1,'old')",
+    db.exec(Db::Erp, "insert into tesmar.foodilsu (일자,시간,사번,이름,점심,기타) select ?,'120502','V99','방문01(총무)',1,'old' from dual union all "
+                     "select ?,'120501','V99','방문01(총무)',1,'old' from dual union all select ?,'120501','V99','방문01(총무)',1,'old' from dual union all "
+                     "select ?,'120501','V99','방문02(총무)',1,'old' from dual",
             {day, before, after, day});
 }
 } // namespace
@@ -113,8 +113,8 @@ private slots:
         QFETCH(int, left);
         TestDatabase db;
         // Beside the visit: another company, another name, another day (before the listed period).
-        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,입력부서) values (?,'홍길동','O''Neil''s','총무'), (?,'홍길동','한빛','총무'), "
-                         "(?,'홍길순','O''Neil''s','총무'), ('20240430','홍길동','O''Neil''s','총무')",
+        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,입력부서) select ?,'홍길동','O''Neil''s','총무' from dual union all select ?,'홍길동','한빛','총무' from dual union all "
+                         "select ?,'홍길순','O''Neil''s','총무' from dual union all select '20240430','홍길동','O''Neil''s','총무' from dual",
                 {visitDay, visitDay, visitDay});
         auto w = openOn(db, {}, FrmComm1::PageVisitsIndex, QDateTime(today, QTime(10, 0)));
         FlexGrid* g = w->Page0->Msfg00;
@@ -170,7 +170,7 @@ private slots:
         // The same owner's outing before the listed period.
         db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실) values (2,'20240430',?,'시험자',10,0,4)", {owner});
         // Beside May's closing: April and June closed, May's region 1 open.
-        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202404','1','1'), ('202405','1','0'), ('202406','1','1')");
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) select '202404','1','1' from dual union all select '202405','1','0' from dual union all select '202406','1','1' from dual");
         if (!closed.isEmpty())
             db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202405',?,'1')", {closed});
         CommonWorkUser u;

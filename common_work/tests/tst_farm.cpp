@@ -435,8 +435,8 @@ private slots:
         flock(db);
         db.exec(Db::Erp, "delete from tesmar.산란일일입력 where 일자 = '20240315'");
         // The day of another flock of the farm and of another farm's flock: no record of this one.
-        db.exec(Db::Erp, "insert into tesmar.산란일일입력 (농장번호,계군번호,일자,입력자) values ('46027','0901','20240315','Y'), "
-                         "('46028','0805','20240315','Y')");
+        db.exec(Db::Erp, "insert into tesmar.산란일일입력 (농장번호,계군번호,일자,입력자) select '46027','0901','20240315','Y' from dual union all "
+                         "select '46028','0805','20240315','Y' from dual");
         auto w = openFarm(db);
         w->Page2->CmdToday->click();
         QCOMPARE(boxes(*w, 1, 2), (QStringList{"", ""}));   // no day shown before: as designed

@@ -292,7 +292,7 @@ private slots:
             db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas,마감) values ('202402',?,1600,1500,1000,?)",
                     {r.section(':', 0, 0), r.section(':', 1)});
         // Closed rows of the months before and after change nothing.
-        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202401','1','1'), ('202403','1','1'), ('202403','2','1')");
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) select '202401','1','1' from dual union all select '202403','1','1' from dual union all select '202403','2','1' from dual");
         if (dropTable)
             db.exec(Db::Erp, "drop table tesmar.외출연료비");
         auto w = OpenCommonWork(db, {}, now);

@@ -93,8 +93,8 @@ private slots:
     void calculation()
     {
         TestDatabase db;
-        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas,마감) values ('202405','1',1600,1500.5,1000,'1'), "
-                         "('202405','2',1700,1550,1100,null), ('202406','1',1650,1520,990,null)");
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas,마감) select '202405','1',1600,1500.5,1000,'1' from dual union all "
+                         "select '202405','2',1700,1550,1100,null from dual union all select '202406','1',1650,1520,990,null from dual");
         addOuting(db, 1, "20240510", 1, 1, 100);
         addOuting(db, 2, "20240511", 9, 0, 50, 77);
         addOuting(db, 3, "20240512", 1, 3, 20);
@@ -197,7 +197,7 @@ private slots:
         // The other region's prices of the month and the next month's of the region are no
         // prices of this month and region.
         db.exec(Db::Erp, "delete from tesmar.외출연료비");
-        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas) values ('202405','2',1,1,1), ('202406','1',1,1,1)");
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas) select '202405','2',1,1,1 from dual union all select '202406','1',1,1,1 from dual");
         db.msgs.clear();
         p->Cmd연료저장->click();
         QCOMPARE(db.msgs.texts(), QStringList{"저장 되었습니다."});
@@ -219,8 +219,8 @@ private slots:
     void monthClosing()
     {
         TestDatabase db;
-        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas,마감) values ('202406','1',1,1,1,null), ('202406','2',1,1,1,null), "
-                         "('202405','1',1,1,1,'1'), ('202404','1',1,1,1,null), ('202306','1',1,1,1,null)");
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,휘발유,경유,Gas,마감) select '202406','1',1,1,1,null from dual union all select '202406','2',1,1,1,null from dual union all "
+                         "select '202405','1',1,1,1,'1' from dual union all select '202404','1',1,1,1,null from dual union all select '202306','1',1,1,1,null from dual");
         auto w = open(db);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -261,9 +261,9 @@ private slots:
         TestDatabase db;
         AddEmployee(db, "47001", "김사원", "2");
         AddEmployee(db, "47002", "이사원", "3");
-        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실,사업부,연료금액,감가,통행료) values "
-                         "(1,'20240510','47001','김사원',10,0,2,1,1000,400,500), (2,'20240511','47001','김사원',5,1,2,1,231,200,null), "
-                         "(3,'20240512','47002','이사원',7,0,3,1,1230,0,null), (4,'20240612','47002','이사원',7,0,3,1,9,0,null)");
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실,사업부,연료금액,감가,통행료) select "
+                         "1,'20240510','47001','김사원',10,0,2,1,1000,400,500 from dual union all select 2,'20240511','47001','김사원',5,1,2,1,231,200,null from dual union all "
+                         "select 3,'20240512','47002','이사원',7,0,3,1,1230,0,null from dual union all select 4,'20240612','47002','이사원',7,0,3,1,9,0,null from dual");
         auto w = open(db);
         PageOutings* p = w->Page4;
         p->Cbo년월->setCurrentIndex(5);
@@ -320,8 +320,8 @@ private slots:
         QFETCH(QString, total);
         TestDatabase db;
         AddEmployee(db, "47001", "김사원", "2");
-        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실,사업부,연료금액,감가,통행료) values "
-                         "(1,'20240510','47001','김사원',10,0,2,1,?,0,?), (2,'20240511','47001','김사원',5,0,2,1,?,0,?)",
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,사번,이름,거리,오일,사무실,사업부,연료금액,감가,통행료) select "
+                         "1,'20240510','47001','김사원',10,0,2,1,?,0,? from dual union all select 2,'20240511','47001','김사원',5,0,2,1,?,0,? from dual",
                  {amount, amount, amount, amount});
         auto w = open(db);
         PageOutings* p = w->Page4;

@@ -61,9 +61,9 @@ void addHr(TestDatabase& db)
 {
     db.exec(Db::Erp, "insert into vodi.HHA_DEPT_MASTER (dept_cd,dept_nm) values ('D2','영업팀')");
     AddEmployee(db, "10001", "시험자", "4", 11);
-    db.exec(Db::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,wc_cd,entp_cd) values "
-                     "('47001','김영업','D2',null,'2',11), ('47002','박식품','D2',null,null,31), ('47003','최기타','D2',null,'7',21), "
-                     "('47004','정퇴사','D2','20240101','2',11), ('47005','한경영','D2',null,'1',11)");
+    db.exec(Db::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd,resign_dt,wc_cd,entp_cd) select "
+                     "'47001','김영업','D2',null,'2',11 from dual union all select '47002','박식품','D2',null,null,31 from dual union all select '47003','최기타','D2',null,'7',21 from dual union all "
+                     "select '47004','정퇴사','D2','20240101','2',11 from dual union all select '47005','한경영','D2',null,'1',11 from dual");
 }
 } // namespace
 
@@ -82,9 +82,9 @@ private slots:
         LogIn({});
         // The visits beside it: the day before and after, another name or company. Each is another
         // visit: the new one is inserted beside them, and they stay as they are.
-        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,방문시간1) values ('20240606','O''Neil','Kim''s Co','0800'), "
-                         "('20240607','O''Neal','Kim''s Co','0800'), ('20240607','O''Neil','Kim''s Co2','0800'), "
-                         "('20240608','O''Neil','Kim''s Co','0800')");
+        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,방문시간1) select '20240606','O''Neil','Kim''s Co','0800' from dual union all "
+                         "select '20240607','O''Neal','Kim''s Co','0800' from dual union all select '20240607','O''Neil','Kim''s Co2','0800' from dual union all "
+                         "select '20240608','O''Neil','Kim''s Co','0800' from dual");
         auto d = openVisit();
         fillVisit(*d, QDate(2024, 6, 7), QStringLiteral(" O'Neil "), QStringLiteral(" Kim's Co "));
         db.msgs.answers.enqueue(MsgButton::Yes);
@@ -118,7 +118,7 @@ private slots:
     {
         TestDatabase db;
         addHr(db);
-        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사) values ('20240607','O''Neil','Kim''s Co'), ('20240607','O''Neil','Kim')");
+        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사) select '20240607','O''Neil','Kim''s Co' from dual union all select '20240607','O''Neil','Kim' from dual");
         RecordSet rs;
         QVERIFY(OpenQuery(VisitCountStatement("20240607", "O'Neil", "Kim's Co"), rs));
         QCOMPARE(rs.text(0) + '|' + rs.text(1), QStringLiteral("1|20240610"));
@@ -171,7 +171,7 @@ private slots:
         TestDatabase db;
         addHr(db);
         db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,일자,부서,사번,이름,목적지,도착계기판,오일,사무실,사업부) "
-                         "values (5,'20240605','총무팀','10001','시험자','천안',1030,0,4,1), (6,'20240605','총무팀','10001','시험자','천안',1030,0,4,1)");
+                         "select 5,'20240605','총무팀','10001','시험자','천안',1030,0,4,1 from dual union all select 6,'20240605','총무팀','10001','시험자','천안',1030,0,4,1 from dual");
         OutingEntry o;
         o.day = QStringLiteral("20240606");
         o.boxes[OutingField::EmpNo] = QStringLiteral("47002");
@@ -335,7 +335,7 @@ private slots:
         TestDatabase db;
         addHr(db);
         // May closed in one region, June open, July closed.
-        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) values ('202405','2','1'), ('202406','1','0'), ('202407','1','1')");
+        db.exec(Db::Erp, "insert into tesmar.외출연료비 (년월,지역,마감) select '202405','2','1' from dual union all select '202406','1','0' from dual union all select '202407','1','1' from dual");
         CommonWorkUser u;
         u.etc1 = etc1;
         LogIn(u);

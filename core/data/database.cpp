@@ -308,14 +308,15 @@ QString serverName(const QStringList& parts)
 // constraint failed: t.c" ORA-00001 naming the constraint as the server does (the catalog's name
 // of the key over those columns; a page tells a duplicate key by Oracle's number 1), "NOT NULL
 // constraint failed: t.c" ORA-01400 (naming the column as the server does, its schema taken from
-// `catalog`), "CHECK constraint failed: ..." ORA-02290, "no such table: t" ORA-00942 (naming the
-// table), "no such column: c" ORA-00904, "ambiguous column name" ORA-00918, an order by number past the select list ORA-01785, an
-// aggregate where none may stand ORA-00934, a union of selects of different widths ORA-01789,
+// `catalog`), "CHECK constraint failed: ..." ORA-02290, "no such table: t" or "no such view: v"
+// ORA-00942 (naming the table), a name taken by a table, a view or an index ORA-00955, "no such
+// column: c" ORA-00904, "ambiguous column name" ORA-00918, an order by number past the select
+// list ORA-01785, an aggregate where none may stand ORA-00934, a union of selects of different widths ORA-01789,
 // "3 values for 2 columns" or a subquery of more columns than its place takes ORA-00913
 // (ORA-00947 for too few). Other texts are returned as they are and `number` is left alone.
 QString oracleErrorText(const QString& text, qint64* number, const OracleSqlite::Catalog* catalog)
 {
-    static const QRegularExpression table(QStringLiteral("^(.*?)no such table: (\\S+)$"));
+    static const QRegularExpression table(QStringLiteral("^(.*?)no such (?:table|view): (\\S+)$"));
     if (const QRegularExpressionMatch m = table.match(text); m.hasMatch()) {
         *number = 942;
         return m.captured(1) + QStringLiteral("ORA-00942: table or view does not exist (%1)").arg(m.captured(2));
@@ -364,6 +365,9 @@ QString oracleErrorText(const QString& text, qint64* number, const OracleSqlite:
         {QRegularExpression(QStringLiteral("^(.*?)misuse of window function \\S+$")), 30483,
          "ORA-30483: window functions are not allowed here"},
         {QRegularExpression(QStringLiteral("^(.*?)unrecognized token: .*$")), 911, "ORA-00911: invalid character"},
+        {QRegularExpression(QStringLiteral("^(.*?)(?:(?:table|view|index) \\S+ already exists|there is already an index "
+                                           "named \\S+)$")),
+         955, "ORA-00955: name is already used by an existing object"},
     };
     for (const Fixed& f : fixed) {
         if (const QRegularExpressionMatch m = f.sqlite.match(text); m.hasMatch()) {

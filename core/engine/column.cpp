@@ -188,7 +188,8 @@ void resultNumber(sqlite3_context* ctx, Figure f, std::string_view text, const C
     else if (double real; !f.value.toInteger(&whole) && !f.value.toExactDouble(&real))
         // Kept as its text, it would compare and sort after every other number of the column.
         refuse("column", "a column of numbers keeps whole numbers within 64 bits and other figures of up to 15 "
-                         "significant digits in the embedded engine");
+                         "significant digits, or of 16 and 17 where a double holds them digit for digit, in the "
+                         "embedded engine");
     else
         resultDecimal(ctx, f.value, true);
 }

@@ -519,22 +519,28 @@ void fnGetWeight(sqlite3_context* ctx, int, sqlite3_value** argv)
         sqlite3_result_null(ctx);
         return;
     }
+    // A whole quantity of up to fifteen digits weighed in 64 bits, any other (a fraction, a text,
+    // an exact number) read exactly; the hundredths divided exactly.
+    Decimal weight;
     if (const auto whole = wholeKey(argv[1]); whole && std::llabs(*whole) < 1000000000000000LL) {
         const long long n = *whole * k;
-        if (n % 100 == 0)
+        if (n % 100 == 0) {
             sqlite3_result_int64(ctx, n / 100);
-        else
-            sqlite3_result_double(ctx, double(n) / 100.0);
-        return;
+            return;
+        }
+        weight = Decimal::fromInteger(n);
+    } else {
+        OracleSqlite::detail::Num n;
+        if (!OracleSqlite::detail::numOf(argv[1], n) || !OracleSqlite::detail::decimalOf(n, weight)) {
+            sqlite3_result_error(ctx, "ORA-01722: invalid number", -1);
+            return;
+        }
+        if (!weight.multiply(Decimal::fromInteger(k))) {
+            sqlite3_result_error(ctx, "ORA-01426: numeric overflow", -1);
+            return;
+        }
     }
-    // Any other quantity (a fraction, a text, an exact number) read and weighed exactly.
-    OracleSqlite::detail::Num n;
-    Decimal weight;
-    if (!OracleSqlite::detail::numOf(argv[1], n) || !OracleSqlite::detail::decimalOf(n, weight)) {
-        sqlite3_result_error(ctx, "ORA-01722: invalid number", -1);
-        return;
-    }
-    if (!weight.multiply(Decimal::fromInteger(k)) || !weight.divide(Decimal::fromInteger(100))) {
+    if (!weight.divide(Decimal::fromInteger(100))) {
         sqlite3_result_error(ctx, "ORA-01426: numeric overflow", -1);
         return;
     }
@@ -552,10 +558,27 @@ void fnGetDanga(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     const long long today = OracleSqlite::toJulian(OracleSqlite::now().date());
     Lookup l(ctx, std::string());
-    lookupText(ctx, l, 0, 0,
-               "select BPUPRC / 10000.0 from proddta.f4106 where BPAN8 = ?1 and BPLITM = ?2 "
-               "and BPEFTJ <= ?3 and BPEXDJ >= ?3 order by BPEFTJ desc limit 1",
-               *an8, leftAligned(*litm, 25), today);
+    const int rc = l.run(0,
+                         "select BPUPRC from proddta.f4106 where BPAN8 = ?1 and BPLITM = ?2 "
+                         "and BPEFTJ <= ?3 and BPEXDJ >= ?3 order by BPEFTJ desc limit 1",
+                         *an8, leftAligned(*litm, 25), today);
+    if (rc == SQLITE_ERROR)
+        return;
+    // The price is kept in ten-thousandths: divided exactly.
+    sqlite3_value* kept = rc == SQLITE_ROW ? sqlite3_column_value(l.row(), 0) : nullptr;
+    OracleSqlite::detail::Num n;
+    Decimal price;
+    const bool found = kept && sqlite3_value_type(kept) != SQLITE_NULL;
+    const bool read = found && OracleSqlite::detail::numOf(kept, n) && OracleSqlite::detail::decimalOf(n, price);
+    l.done();
+    if (!found)
+        sqlite3_result_null(ctx);
+    else if (!read)
+        sqlite3_result_error(ctx, "ORA-01722: invalid number", -1);
+    else if (!price.divide(Decimal::fromInteger(10000)))
+        sqlite3_result_error(ctx, "ORA-01426: numeric overflow", -1);
+    else
+        OracleSqlite::detail::resultDecimal(ctx, price, true);
 }
 
 // f_bizplay(kind, key): the card-expense and invoice runs' lookups.

@@ -7,6 +7,7 @@
 // knows and the engine does not run, or one this reading does not know, is refused by name.
 #include "translate.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include <utility>
@@ -772,25 +773,15 @@ private:
         if (peek().kind == Tk::LParen && !queryAt(0))
             add(s, names());
         if (peekWord(0, "values")) {
-            // One row of values, or several as the server takes them since its version 23, each
-            // as wide as the first (the first against the columns is the engine's own check).
+            // One row of values, as the server takes them: a second row after a comma ends
+            // nothing it reads (ORA-00933); several rows are written with insert ... select.
             const int v = open(K::Values);
             take();
-            qsizetype first = -1;
-            commaList([&] {
-                const int row = open(K::Row);
-                openParen();
-                commaList([&] { add(row, value()); });
-                closeParen();
-                add(v, done(row));
-                const qsizetype width = qsizetype(at(row).kids.size());
-                if (first < 0)
-                    first = width;
-                else if (width > first)
-                    refuse(913, QStringLiteral("ORA-00913: too many values"));
-                else if (width < first)
-                    refuse(947, QStringLiteral("ORA-00947: not enough values"));
-            });
+            const int row = open(K::Row);
+            openParen();
+            commaList([&] { add(row, value()); });
+            closeParen();
+            add(v, done(row));
             add(s, done(v));
         } else if (queryAt(0)) {
             add(s, subquery(Use::Set));
@@ -1169,10 +1160,15 @@ private:
         if (w == QLatin1String("interval"))
             return intervalLiteral();
         // The server reads a date literal in one form only.
-        static const QRegularExpression iso(QStringLiteral("^'\\d{1,4}-\\d{1,2}-\\d{1,2}'$"));
-        if (!iso.match(peek(1).raw).hasMatch())
+        static const QRegularExpression iso(QStringLiteral("^'(\\d{1,4})-(\\d{1,2})-(\\d{1,2})'$"));
+        const QRegularExpressionMatch m = iso.match(peek(1).raw);
+        if (!m.hasMatch())
             refuse(1861, QStringLiteral("ORA-01861: literal does not match format string (a date literal is "
                                         "written date 'yyyy-mm-dd')"));
+        // A day past its month's last is the literal's own error (to_date's is ORA-01839).
+        const int year = m.captured(1).toInt(), month = m.captured(2).toInt(), day = m.captured(3).toInt();
+        if (year >= 1 && month >= 1 && month <= 12 && day > QDate(year, month, 1).daysInMonth())
+            refuse(1847, QStringLiteral("ORA-01847: day of month must be between 1 and last day of month"));
         const int d = open(K::DateLit);
         at(d).tok = int(m_i) + 1;
         m_i += 2;

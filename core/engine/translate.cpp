@@ -1257,6 +1257,64 @@ bool parserHolds(const QString& sql)
     return !std::strstr(e, "parser stack overflow") && !std::strstr(e, "Expression tree is too large");
 }
 
+// A table's columns each of a type, as the server reads them: SQLite keeps a column written
+// without one as a column of any value; the server fails ORA-00902. A create table as select
+// names its columns, if it names them, without types.
+void checkColumnTypes(const QString& sql)
+{
+    std::vector<TextToken> tokens;
+    if (!readTextTokens(sql, &tokens))
+        return;  // left open: SQLite says where
+    using Kind = TextToken::Kind;
+    const auto isWord = [&](size_t k, const char* w) {
+        return k < tokens.size() && tokens[k].kind == Kind::Word && tokens[k].word == QLatin1String(w);
+    };
+    const auto isSymbol = [&](size_t k, const char* c) {
+        return k < tokens.size() && tokens[k].kind == Kind::Symbol && tokens[k].word == QLatin1String(c);
+    };
+    // create [global] [temp|temporary] table name (
+    size_t k = 1;
+    while (isWord(k, "global") || isWord(k, "temp") || isWord(k, "temporary"))
+        ++k;
+    if (!isWord(0, "create") || !isWord(k, "table"))
+        return;
+    while (k < tokens.size() && !isSymbol(k, "(")) {
+        if (isWord(k, "as"))
+            return;
+        ++k;
+    }
+    size_t close = k;
+    for (int depth = 0; close < tokens.size(); ++close) {
+        depth += isSymbol(close, "(") ? 1 : isSymbol(close, ")") ? -1 : 0;
+        if (depth == 0)
+            break;
+    }
+    if (close >= tokens.size() || isWord(close + 1, "as"))
+        return;
+    static const QSet<QString> tableConstraints{QStringLiteral("constraint"), QStringLiteral("primary"), QStringLiteral("unique"),
+                                                QStringLiteral("check"), QStringLiteral("foreign")};
+    static const QSet<QString> columnConstraints{QStringLiteral("constraint"), QStringLiteral("primary"), QStringLiteral("unique"),
+                                                 QStringLiteral("check"),      QStringLiteral("not"),     QStringLiteral("null"),
+                                                 QStringLiteral("default"),    QStringLiteral("references"),
+                                                 QStringLiteral("collate"),    QStringLiteral("generated"), QStringLiteral("as")};
+    for (size_t j = k + 1; j < close;) {
+        const TextToken& column = tokens[j];
+        if (!(column.kind == Kind::Word && tableConstraints.contains(column.word))) {
+            const TextToken& type = tokens[j + 1];
+            if (isSymbol(j + 1, ",") || j + 1 == close || (type.kind == Kind::Word && columnConstraints.contains(type.word)))
+                refuse(902, QStringLiteral("ORA-00902: invalid datatype (the column %1 has no type)")
+                                .arg(sql.mid(column.pos, column.end - column.pos)));
+        }
+        for (int depth = 0; j < close; ++j) {
+            depth += isSymbol(j, "(") ? 1 : isSymbol(j, ")") ? -1 : 0;
+            if (depth == 0 && isSymbol(j, ",")) {
+                ++j;
+                break;
+            }
+        }
+    }
+}
+
 // A definition (create, drop, alter: SQLite's own syntax) as SQLite is to keep it: a name
 // holding # in double quotes; a view's tables without the name of the view's own schema. SQLite
 // reads a view's tables in its own schema, and a view that names one (tesmar.code in a view of
@@ -1334,7 +1392,12 @@ Translation translateOnce(const QString& sql, const Catalog* catalog, const QStr
     try {
         // Table definitions (tests and fixtures) are SQLite's own syntax and run as written.
         static const QStringList definitions{QStringLiteral("create"), QStringLiteral("drop"), QStringLiteral("alter")};
-        if (definitions.contains(leadingWords(sql, 1).value(0))) {
+        if (const QStringList words = leadingWords(sql, 4); definitions.contains(words.value(0))) {
+            // A view replaced is a drop and a create, which SQLite does not make one statement.
+            if (words.value(1) == QLatin1String("or") && words.value(2) == QLatin1String("replace"))
+                unsupported(QStringLiteral("create or replace ") + words.value(3)
+                            + (words.value(3) == QLatin1String("view") ? QStringLiteral(" (drop the view, then create it)") : QString()));
+            checkColumnTypes(sql);
             r.sql = definitionText(sql, catalog);
             r.definition = true;
             return r;

@@ -310,16 +310,23 @@ private slots:
         QTest::newRow("sixteen digits") << "1234567890.12345" << "308641972.5308625";
         QTest::newRow("a whole quantity past fifteen digits") << "12345678901234567" << "3086419725308641.75";
         QTest::newRow("not a number") << "1.2.3" << "ORA-01722";
+        // A whole quantity of up to fifteen digits whose weight has sixteen.
+        QTest::newRow("fifteen nines of EC") << "EC:999999999999999" << "149999999999999.85";
+        QTest::newRow("a negative quantity of EC") << "EC:-857893431657531" << "-128684014748629.65";
+        QTest::newRow("another negative quantity of EC") << "EC:-527223792384489" << "-79083568857673.35";
     }
     void weightExact()
     {
         QFETCH(QString, qty);
         QFETCH(QString, weight);
         masters();
+        // "EC:999" weighs 999 of EC; a quantity alone is of EA.
+        const QString unit = qty.contains(QLatin1Char(':')) ? qty.section(QLatin1Char(':'), 0, 0) : QStringLiteral("EA");
+        qty = qty.section(QLatin1Char(':'), -1);
         RecordSet rs;
         DbError e;
-        const bool ok = gConErp->query(QStringLiteral("select to_char(f_get_weight('EA', :q)) from dual"), {{QStringLiteral(":q"), qty}},
-                                       rs, &e);
+        const bool ok = gConErp->query(QStringLiteral("select to_char(f_get_weight(:u, :q)) from dual"),
+                                       {{QStringLiteral(":u"), unit}, {QStringLiteral(":q"), qty}}, rs, &e);
         if (weight.startsWith(QLatin1String("ORA-"))) {
             QVERIFY(!ok);
             QVERIFY2(e.description.contains(weight), qPrintable(e.description));
@@ -349,6 +356,28 @@ private slots:
         QVERIFY(value(sql).isNull());                           // expired
         QVERIFY(value("select f_get_danga(300001, '9999999') from dual").isNull());
         QVERIFY(value("select f_get_danga(null, '2102P1P') from dual").isNull());
+    }
+
+    // The price kept in ten-thousandths is divided exactly, whatever its digits.
+    void priceDividedExactly_data()
+    {
+        QTest::addColumn<qint64>("kept");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("eighteen digits") << qint64(123456789012345678) << "12345678901234.5678";
+        QTest::newRow("a ten-thousandth") << qint64(1) << ".0001";
+        QTest::newRow("a whole price") << qint64(5235000) << "523.5";
+        QTest::newRow("a negative price of seventeen digits") << qint64(-98765432109876543) << "-9876543210987.6543";
+    }
+    void priceDividedExactly()
+    {
+        QFETCH(qint64, kept);
+        QFETCH(QString, price);
+        TestDatabase db;
+        const auto jd = [](int y, int m, int d) { return OracleSqlite::toJulian(QDate(y, m, d)); };
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f4106 (BPAN8,BPLITM,BPEFTJ,BPEXDJ,BPUPRC) values (?,?,?,?,?)",
+                        {300001, litm("2102P1P"), jd(2024, 1, 1), jd(2024, 12, 31), kept}));
+        OracleSqlite::setClock(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
+        QCOMPARE(value("select to_char(f_get_danga(300001, '2102P1P')) from dual").toString(), price);
     }
 
     void bizplay_data()

@@ -250,7 +250,7 @@ private slots:
         TestDatabase db;
         SaveSetting("Initialize", "InstallDir", m_install->path());
         fixtures(db);
-        QVERIFY(db.exec(Db::Erp, "insert into tesmar.custgb (그룹,거래처) values ('B2',33043),('C3',33060)"));
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.custgb (그룹,거래처) select 'B2',33043 from dual union all select 'C3',33060 from dual"));
         login(dept, "본사", mngDept, groups);
         FrmPrint1 w;
         w.Form_Load();

@@ -242,7 +242,7 @@ private slots:
         QFETCH(QString, customer);
         QFETCH(QString, count);
         TestDatabase db;
-        db.exec(Db::Erp, "insert into tesmar.custgb (거래처,그룹) values (33050,'3'), (33060,'2'), (33080,'1')");
+        db.exec(Db::Erp, "insert into tesmar.custgb (거래처,그룹) select 33050,'3' from dual union all select 33060,'2' from dual union all select 33080,'1' from dual");
         LoginState s;
         s.gUserId = QStringLiteral("TST00001");
         s.gCustGroups = groups;

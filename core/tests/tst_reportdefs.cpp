@@ -41,7 +41,7 @@ private:
         QVERIFY(db.exec(Db::Erp, "insert into tesmar.custgb (그룹,거래처) values ('3',33060)"));
         QVERIFY(db.exec(Db::Erp, "insert into tesmar.custgb (그룹,거래처) values ('5',33050)"));
         // Vehicle 1234 names its driver; 5678 is an address of another kind and names none.
-        QVERIFY(db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (1234,'김기사','V'),(5678,'박목장','C')"));
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) select 1234,'김기사','V' from dual union all select 5678,'박목장','C' from dual"));
         // Order lines shipped on 5 and 6 March (Julian 124065, 124066) and 1 April; the order of
         // 6 March has two lines and its freight counts once. An open line (520), a cancelled one
         // (980) and a return are not shipments. Shipped lines of 29 February and 1 April lie just
@@ -69,16 +69,16 @@ private:
                                      "SDUOM,SDUORG,SDAEXP,SDCARS) values (?,?,?,?,?,?,?,?,?,?,?,?,?)",
                             {r[0], r[1], r[2], r[3], r[4], r[5], r[5], r[6], r[7], r[8], r[9], r[10], r[11]}));
         }
-        QVERIFY(db.exec(Db::Erp, "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHCARS,SHURAT) values (5001,'SO',33043,1234,30000),"
-                                 "(5002,'SO',33050,1234,12000),(5003,'SO',33060,5678,50000),(5004,'SO',33060,5678,99000),"
-                                 "(5005,'SO',33043,1234,7000),(5006,'SO',33043,1234,7000),(5007,'CO',33050,1234,0),"
-                                 "(5008,'SO',33060,1234,3000),(5009,'SO',33043,1234,4000),(5010,'SO',33060,1234,8000),"
-                                 "(5011,'SO',33050,1234,6000)"));
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f4201 (SHDOCO,SHDCTO,SHAN8,SHCARS,SHURAT) select 5001,'SO',33043,1234,30000 from dual union all "
+                                 "select 5002,'SO',33050,1234,12000 from dual union all select 5003,'SO',33060,5678,50000 from dual union all select 5004,'SO',33060,5678,99000 from dual union all "
+                                 "select 5005,'SO',33043,1234,7000 from dual union all select 5006,'SO',33043,1234,7000 from dual union all select 5007,'CO',33050,1234,0 from dual union all "
+                                 "select 5008,'SO',33060,1234,3000 from dual union all select 5009,'SO',33043,1234,4000 from dual union all select 5010,'SO',33060,1234,8000 from dual union all "
+                                 "select 5011,'SO',33050,1234,6000 from dual"));
         // The daily sales summary (amounts with VAT in QZAG), the receipts (a voided one and one
         // of another company left out) and the balances of 31 December, 31 January and 29 February.
         // Sales and receipts on a balance's own day are in that balance; those of 1 April lie after
         // March; a customer whose carried balance is zero gets no carry line.
-        QVERIFY(db.exec(Db::Erp, "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1) values (1,'HW1','한우사료'),(2,'PG1','양돈사료')"));
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1) select 1,'HW1','한우사료' from dual union all select 2,'PG1','양돈사료' from dual"));
         const QList<QVariantList> summary = {
             {124010, 33043, "11000", "HW1", 1000, 100000, 0, 100000},
             {124065, 33043, "11000", "HW1", 1000, 150000, 0, 150000},
@@ -93,24 +93,24 @@ private:
             QVERIFY(db.exec(Db::Erp, "insert into proddta.f58k4250 (QZDGJ,QZAN8,QZMCU,QZLITM,QZUORG,QZATXA,QZSTAM,QZAG) "
                                      "values (?,?,?,?,?,?,?,?)", r));
         }
-        QVERIFY(db.exec(Db::Erp, "insert into proddta.f03b13 (RYAN8,RYCO,RYDMTJ,RYCKAM,RYNFVD,RYICUT) values "
-                                 "(33043,'00001',124046,40000,' ','RB'),(33043,'00001',124047,9999,'N','RB'),"
-                                 "(33043,'00002',124047,7777,' ','RB'),(33043,'00002',124012,3000,' ','RB'),(33043,'00001',124012,5000,'N','RB'),"
-                                 "(33043,'00001',123365,2000,' ','RB'),(33043,'00001',124092,6000,' ','RB'),(33043,'00001',124020,1000,' ','DB'),"
-                                 "(33050,'00002',124070,3000,' ','RB'),(33050,'00001',124070,4000,'N','RB'),(33050,'00001',124092,5000,' ','RB')"));
-        QVERIFY(db.exec(Db::Erp, "insert into proddta.f58k4252 (KRDGJ,KRMCU,KRAN8,KRENBL) values "
-                                 "(123365,'       11000',33043,20000),(124031,'       11000',33043,120000),"
-                                 "(124060,'       11000',33043,80000),(124031,'       11000',33050,0)"));
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f03b13 (RYAN8,RYCO,RYDMTJ,RYCKAM,RYNFVD,RYICUT) select "
+                                 "33043,'00001',124046,40000,' ','RB' from dual union all select 33043,'00001',124047,9999,'N','RB' from dual union all "
+                                 "select 33043,'00002',124047,7777,' ','RB' from dual union all select 33043,'00002',124012,3000,' ','RB' from dual union all select 33043,'00001',124012,5000,'N','RB' from dual union all "
+                                 "select 33043,'00001',123365,2000,' ','RB' from dual union all select 33043,'00001',124092,6000,' ','RB' from dual union all select 33043,'00001',124020,1000,' ','DB' from dual union all "
+                                 "select 33050,'00002',124070,3000,' ','RB' from dual union all select 33050,'00001',124070,4000,'N','RB' from dual union all select 33050,'00001',124092,5000,' ','RB' from dual"));
+        QVERIFY(db.exec(Db::Erp, "insert into proddta.f58k4252 (KRDGJ,KRMCU,KRAN8,KRENBL) select "
+                                 "123365,'       11000',33043,20000 from dual union all select 124031,'       11000',33043,120000 from dual union all "
+                                 "select 124060,'       11000',33043,80000 from dual union all select 124031,'       11000',33050,0 from dual"));
         // Loans stay on the company's ledger table.
-        QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_ledger values ('20240120','18000',33060,'대여','시설자금',0,500000),"
-                                 "('20240220','18000',33060,'대여회수','상환',0,100000)"));
-        QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_quality values ('20240305','한우사료','수분','13.0 이하','12.1','합격'),"
-                                 "('20240305','한우사료','조단백','15.0 이상','14.2','불합격'),('20240306','양돈사료','수분','13.0 이하','11.8','합격')"));
-        QVERIFY(db.exec(Db::Plant, "insert into rpt_bulkship values ('2024/03/05','1234','한빛농장','한우사료','B01',25000),"
-                                 "('2024/03/05','5678','한빛농장','한우사료','B02',24000),('2024/03/06','5678','들녘한우','한우사료','B01',9000)"));
-        QVERIFY(db.exec(Db::Plant, "insert into rpt_flashing values ('2024/03/05','L1','압편옥수수',12000,480),('2024/03/05','L2','압편보리',8000,300)"));
-        QVERIFY(db.exec(Db::Plant, "insert into rpt_material values ('20240305','한우사료','M001','옥수수',1200.5),"
-                                 "('20240305','한우사료','M002','대두박',300),('20240306','양돈사료','M001','옥수수',800)"));
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_ledger select '20240120','18000',33060,'대여','시설자금',0,500000 from dual union all "
+                                 "select '20240220','18000',33060,'대여회수','상환',0,100000 from dual"));
+        QVERIFY(db.exec(Db::Erp, "insert into tesmar.rpt_quality select '20240305','한우사료','수분','13.0 이하','12.1','합격' from dual union all "
+                                 "select '20240305','한우사료','조단백','15.0 이상','14.2','불합격' from dual union all select '20240306','양돈사료','수분','13.0 이하','11.8','합격' from dual"));
+        QVERIFY(db.exec(Db::Plant, "insert into rpt_bulkship select '2024/03/05','1234','한빛농장','한우사료','B01',25000 from dual union all "
+                                 "select '2024/03/05','5678','한빛농장','한우사료','B02',24000 from dual union all select '2024/03/06','5678','들녘한우','한우사료','B01',9000 from dual"));
+        QVERIFY(db.exec(Db::Plant, "insert into rpt_flashing select '2024/03/05','L1','압편옥수수',12000,480 from dual union all select '2024/03/05','L2','압편보리',8000,300 from dual"));
+        QVERIFY(db.exec(Db::Plant, "insert into rpt_material select '20240305','한우사료','M001','옥수수',1200.5 from dual union all "
+                                 "select '20240305','한우사료','M002','대두박',300 from dual union all select '20240306','양돈사료','M001','옥수수',800 from dual"));
     }
 
 private slots:

@@ -151,7 +151,7 @@ private slots:
         TestDatabase db;
         db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('11','01','예전','Y')");
         // Beside the notice: another code of its class, the same code of another class.
-        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('11','02','그대로','Y'), ('12','01','그대로','Y')");
+        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고) select '11','02','그대로','Y' from dual union all select '12','01','그대로','Y' from dual");
         OracleSqlite::setClock(QDateTime(QDate(2024, 5, 10), QTime(9, 0)));
         auto w = openOnMay({QStringLiteral("자금"), QString(), QStringLiteral("VIZ48316")});
         QVERIFY(!w->Cmd설명->isHidden());

@@ -33,7 +33,7 @@ void logInOnPc(const QString& registered)
 
 void addListed(TestDatabase& db)
 {
-    db.exec(Db::Erp, "insert into tesmar.근태대상 (사번,성명,사용) values ('48001','김철수','Y'),('48002','이영희','Y'),('48003','박민수','Y')");
+    db.exec(Db::Erp, "insert into tesmar.근태대상 (사번,성명,사용) select '48001','김철수','Y' from dual union all select '48002','이영희','Y' from dual union all select '48003','박민수','Y' from dual");
 }
 
 // The dialog listing the days from .. to, on the PC `kPc` registered for the user.
@@ -74,9 +74,9 @@ void addDetail(TestDatabase& db, const char* emp, const char* day, const char* k
 
 void addInquiryRows(TestDatabase& db)
 {
-    db.exec(Db::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,comp_in_dt,resign_dt) values "
-                     "('48001','김철수','20010301',null),('48002','이영희','20240102',null),('48003','박민수','20210505',null),"
-                     "('48004','최퇴사','20100101','20240201'),('48005','정무휴','20150101',null)");
+    db.exec(Db::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,comp_in_dt,resign_dt) select "
+                     "'48001','김철수','20010301',null from dual union all select '48002','이영희','20240102',null from dual union all select '48003','박민수','20210505',null from dual union all "
+                     "select '48004','최퇴사','20100101','20240201' from dual union all select '48005','정무휴','20150101',null from dual");
     int n = 0;
     for (const auto& [code, name] : QList<QPair<const char*, const char*>>{{"01", "정상근무"}, {"21", "조퇴"}, {"24", "년차휴가"}})
         db.exec(Db::Erp, "insert into vodi.ICB_ETC_D (class,code,name) values ('H648',?,?)",
@@ -173,9 +173,9 @@ private slots:
     {
         TestDatabase db;
         addListed(db);
-        db.exec(Db::Erp, "insert into tesmar.rfid_attend (일자,사번,출근,퇴근,카드번호) values "
-                         "('20240315','48001','2024-03-15 08:01:00','2024-03-15 12:00:00','RF1'),"
-                         "('20240314','48003','2024-03-14 08:00:00','2024-03-14 17:00:00','RF3')");
+        db.exec(Db::Erp, "insert into tesmar.rfid_attend (일자,사번,출근,퇴근,카드번호) select "
+                         "'20240315','48001','2024-03-15 08:01:00','2024-03-15 12:00:00','RF1' from dual union all "
+                         "select '20240314','48003','2024-03-14 08:00:00','2024-03-14 17:00:00','RF3' from dual");
         db.exec(Db::Erp, "insert into tesmar.rfid_attend (일자,사번,휴가,카드번호) values ('20240315','48002',1,'RF2')");
         // 48001's record of the day before the listed days.
         db.exec(Db::Erp, "insert into tesmar.rfid_attend (일자,사번,출근,퇴근,카드번호) values "
@@ -261,11 +261,11 @@ private slots:
         QFETCH(QStringList, records);
         TestDatabase db;
         addListed(db);
-        db.exec(Db::Erp, "insert into tesmar.rfid_attend (일자,사번,출근,퇴근,카드번호) values "
-                         "('20240315','48001','2024-03-15 08:01:00','2024-03-15 12:00:00','RF1'),"
-                         "('20240314','48003','2024-03-14 08:00:00','2024-03-14 17:00:00','RF3'),"
-                         "('20240313','48001','2024-03-13 08:00:00','2024-03-13 17:00:00','RF1'),"
-                         "('20240316','48001','2024-03-16 08:00:00','2024-03-16 17:00:00','RF1')");
+        db.exec(Db::Erp, "insert into tesmar.rfid_attend (일자,사번,출근,퇴근,카드번호) select "
+                         "'20240315','48001','2024-03-15 08:01:00','2024-03-15 12:00:00','RF1' from dual union all "
+                         "select '20240314','48003','2024-03-14 08:00:00','2024-03-14 17:00:00','RF3' from dual union all "
+                         "select '20240313','48001','2024-03-13 08:00:00','2024-03-13 17:00:00','RF1' from dual union all "
+                         "select '20240316','48001','2024-03-16 08:00:00','2024-03-16 17:00:00','RF1' from dual");
         if (!refused.isEmpty())
             QVERIFY(db.exec(Db::Erp, "create trigger tesmar.refuse_attend before " + refused
                                          + " on rfid_attend begin select raise(abort, 'refused by the register'); end"));

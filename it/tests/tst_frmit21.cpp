@@ -245,9 +245,9 @@ private slots:
         bare.Form_Load();
         QCOMPARE(bare.Combo01[FrmIT21::Supplier]->itemText(0), QStringLiteral("WIN 98"));
         QCOMPARE(bare.Combo01[FrmIT21::Kind]->count(), 0);
-        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) values ('08','0101','OS'),('08','0102','OFFICE'),"
-                         "('08','0201','Windows 11'),('08','3001','컴퓨존'),('08','5001','Microsoft'),"
-                         "('08','5002',null),('09','0103','다른 분류')");
+        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명) select '08','0101','OS' from dual union all select '08','0102','OFFICE' from dual union all "
+                         "select '08','0201','Windows 11' from dual union all select '08','3001','컴퓨존' from dual union all select '08','5001','Microsoft' from dual union all "
+                         "select '08','5002',null from dual union all select '09','0103','다른 분류' from dual");
         FrmIT21 d(0);
         d.Form_Load();
         const auto items = [](QComboBox* c) {

@@ -197,7 +197,7 @@ private slots:
         TestDatabase db;
         db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고1) values ('10','03','배포 버전','1.0.0')");
         // Beside it: another code of the class, the same code of another class.
-        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고1) values ('10','04','다른 코드','1.0.0'), ('11','03','다른 분류','1.0.0')");
+        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고1) select '10','04','다른 코드','1.0.0' from dual union all select '11','03','다른 분류','1.0.0' from dual");
         auto w = OpenItWindow(QStringLiteral("전산"), QStringLiteral("VIZ48316"));
         w->Tests->PublishVersion(QStringLiteral("18.703.1"));
         QCOMPARE(db.msgs.texts(), QStringList{"업데이트완료"});

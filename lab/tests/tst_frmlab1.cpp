@@ -72,9 +72,9 @@ private slots:
     void loadSetsEveryPageUp()
     {
         TestDatabase db;
-        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (30012,'행복농장','C'),"
-                         "(30011,'가나축산','C'),(200001,'대한곡물','V'),(30013,'나눔목장','C  ')");
-        db.exec(Db::Plant, "insert into item (itemcode,itemname) values ('F10102','양돈'),('F10101',null)");
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) select 30012,'행복농장','C' from dual union all "
+                         "select 30011,'가나축산','C' from dual union all select 200001,'대한곡물','V' from dual union all select 30013,'나눔목장','C  ' from dual");
+        db.exec(Db::Plant, "insert into item (itemcode,itemname) select 'F10102','양돈' from dual union all select 'F10101',null from dual");
         auto w = OpenLab();
 
         QCOMPARE(w->windowTitle(), QStringLiteral("연구소 업무조회"));

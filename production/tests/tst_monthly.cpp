@@ -47,10 +47,10 @@ void addLine(TestDatabase& db, const Line& l)
 void orders(TestDatabase& db)
 {
     db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values ('       12020','경기직매장','OS')");
-    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (34001,'행복농장','C'),(34002,'푸른축산','C'),"
-                     "(34003,'대한목장','C')");
-    db.exec(Db::Erp, "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1) values (30,'2106P1B','양돈 비육후기'),"
-                     "(31,'2105PAB','자물량 사료')");
+    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) select 34001,'행복농장','C' from dual union all select 34002,'푸른축산','C' from dual union all "
+                     "select 34003,'대한목장','C' from dual");
+    db.exec(Db::Erp, "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1) select 30,'2106P1B','양돈 비육후기' from dual union all "
+                     "select 31,'2105PAB','자물량 사료' from dual");
     addLine(db, {1, "2106P1B", "KG", 2400000});
     addLine(db, {2, "2106P1T", "KG", 150000, 34002});
     addLine(db, {3, "2106P1P", "EA", 4000});

@@ -18,8 +18,8 @@
 namespace {
 void names(TestDatabase& db)
 {
-    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (34001,'행복농장','C'),(34002,'푸른축산','C')");
-    db.exec(Db::Erp, "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1) values (1,?,'양돈 육성사료'),(2,?,'육계 후기사료')",
+    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) select 34001,'행복농장','C' from dual union all select 34002,'푸른축산','C' from dual");
+    db.exec(Db::Erp, "insert into proddta.f4101 (IMITM,IMLITM,IMDSC1) select 1,?,'양돈 육성사료' from dual union all select 2,?,'육계 후기사료' from dual",
             {QStringLiteral("2102P1P").leftJustified(25), QStringLiteral("1102P1P").leftJustified(25)});
 }
 

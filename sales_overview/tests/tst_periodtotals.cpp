@@ -342,8 +342,8 @@ private slots:
         AddReceipt(db, Receipt{.day = QDate(2024, 5, 21), .amount = 1100});                    // after today
         if (limitRow)
             // A row per company, as the customer creation writes them: one limit.
-            db.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL) values (30012,'00000',2000000),"
-                             "(30012,'00001',2000000)");
+            db.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL) select 30012,'00000',2000000 from dual union all "
+                             "select 30012,'00001',2000000 from dual");
         Window x;
         x.w->Filters->DTPicker1->setDate(may);
         x.w->Filters->DTPicker2->setDate(may);

@@ -271,7 +271,7 @@ private slots:
         TestDatabase db;
         customer(db, 30020, "한도농장");
         AddBalance(db, BalanceRow{.day = kLastMonthEnd, .an8 = 30020, .balance = 501});
-        db.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL) values (30020,'00000',500),(30020,'00001',500)");
+        db.exec(Db::Erp, "insert into proddta.f03012 (AIAN8,AICO,AIACL) select 30020,'00000',500 from dual union all select 30020,'00001',500 from dual");
         Window x;
         x.page->CmdMisu_Click();
         QCOMPARE(x.customers().count(QStringLiteral("30020")), 1);

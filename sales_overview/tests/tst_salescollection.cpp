@@ -443,8 +443,8 @@ private slots:
         }
         // A code of another class that reads as a customer's number is no forced balance, neither
         // beside a customer's own forced balance (no second row for that customer).
-        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) values ('16','30013','다른 분류',?,'999'), "
-                         "('16','30012','다른 분류',?,'999')",
+        db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고,비고1) select '16','30013','다른 분류',?,'999' from dual union all "
+                         "select '16','30012','다른 분류',?,'999' from dual",
                 {QString::number(jd(kDay.addDays(-10))), QString::number(jd(kDay.addDays(-10)))});
         Sale2User u;
         u.dept = dept;

@@ -130,8 +130,8 @@ void fixture(TestDatabase& db)
     orderLine(db, 998, 1000, 30010, QDate(2016, 1, 30), QStringLiteral("지난달"));
     // The first line's order number and line in other order types, the day either side of the
     // month: not its item.
-    db.exec(Db::Erp, "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDTRDJ,SDDSC1) values "
-                     "(1000,'CO',1000,30010,?,'지난달 반품'),(1000,'SJ',1000,30010,?,'차월 견본')",
+    db.exec(Db::Erp, "insert into proddta.f4211 (SDDOCO,SDDCTO,SDLNID,SDAN8,SDTRDJ,SDDSC1) select "
+                     "1000,'CO',1000,30010,?,'지난달 반품' from dual union all select 1000,'SJ',1000,30010,?,'차월 견본' from dual",
             {qint64(ToJulian(QDate(2016, 1, 31))), qint64(ToJulian(QDate(2016, 3, 1)))});
     orderLine(db, 5000, 1000, 45031, d5, QStringLiteral("한우사료"));
 }

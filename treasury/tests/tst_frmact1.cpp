@@ -210,9 +210,9 @@ private slots:
         QFETCH(QString, mngDept);
         QFETCH(QStringList, items);
         TestDatabase db;
-        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) values (30012,'행복농장','C',?),"
-                         "(30011,' 가나축산','C',?),(200001,'대한곡물','V',?),(30013,'나눔목장','C  ',?),"
-                         "(10001,'김직원','E',?)",
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU) select 30012,'행복농장','C',? from dual union all "
+                         "select 30011,' 가나축산','C',? from dual union all select 200001,'대한곡물','V',? from dual union all select 30013,'나눔목장','C  ',? from dual union all "
+                         "select 10001,'김직원','E',? from dual",
                 {mcu("11000"), mcu("11000"), mcu("11000"), mcu("18000"), mcu("11000")});
         TreasuryUser u;
         u.mngDept = mngDept;
@@ -227,8 +227,8 @@ private slots:
     void storedQueries()
     {
         TestDatabase db;
-        db.exec(Db::Erp, "insert into tesmar.SQL (순서,제목,기타,sql) values (7,'월별 매출','1','select 1 from dual'),"
-                         "(12,'거래처 잔액',null,'select 2 from dual'),(3,'미전기 배치','1',null),(120,'부가세','0',null)");
+        db.exec(Db::Erp, "insert into tesmar.SQL (순서,제목,기타,sql) select 7,'월별 매출','1','select 1 from dual' from dual union all "
+                         "select 12,'거래처 잔액',null,'select 2 from dual' from dual union all select 3,'미전기 배치','1',null from dual union all select 120,'부가세','0',null from dual");
         auto w = OpenTreasury();
         QCOMPARE(ComboItems(w->Page3->CboSql),
                  (QStringList{"  3 [미전기 배치]", "  7 [월별 매출]", " 12 [거래처 잔액]", "120 [부가세]"}));

@@ -123,8 +123,8 @@ private slots:
         ledgerLine(db, 6, QDate(2024, 1, 31), 900);
         ledgerLine(db, 7, QDate(2024, 2, 15), 0);
         // The copies of the months beside February.
-        db.exec(Db::Erp, "insert into tesmar.f0911tp (glco,gldgj,gldoc,deb,seq) values ('00001','20240131',90,1,900001), "
-                         "('00001','20240301',91,1,900002)");
+        db.exec(Db::Erp, "insert into tesmar.f0911tp (glco,gldgj,gldoc,deb,seq) select '00001','20240131',90,1,900001 from dual union all "
+                         "select '00001','20240301',91,1,900002 from dual");
         const char* besides = "select gldgj||' '||gldoc||' '||deb||' '||seq from tesmar.f0911tp where gldgj not like '202402%' order by 1";
         const QStringList otherMonths = db.rows(Db::Erp, besides);
         QCOMPARE(otherMonths.size(), 2);
@@ -168,8 +168,8 @@ private slots:
         stockRow(db, 6, QDate(2024, 2, 11), "EA", 33);
         stockRow(db, 7, QDate(2024, 1, 31), "KG", 100);
         // The copies of the months beside February.
-        db.exec(Db::Erp, "insert into tesmar.f4111tp (seq,iltrdj,ILDOCO,ILTRQT) values (900001,'20240131',880090,1), "
-                         "(900002,'20240301',880091,1)");
+        db.exec(Db::Erp, "insert into tesmar.f4111tp (seq,iltrdj,ILDOCO,ILTRQT) select 900001,'20240131',880090,1 from dual union all "
+                         "select 900002,'20240301',880091,1 from dual");
         auto w = OpenTreasury();
         w->Page6->Dtp60->setDate(QDate(2024, 2, 1));
         w->Page6->Cmd60->click();

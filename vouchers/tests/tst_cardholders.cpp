@@ -17,20 +17,20 @@ namespace {
 // the flag; the holders' names.
 void cards(TestDatabase& db)
 {
-    db.exec(Db::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd) values ('71001','김하나','D110'),"
-                     "('71002','이둘','D210'),('71003','박셋','D310')");
-    db.exec(Db::Erp, "insert into tesmar.bizplay_카드정보 (카드번호,사용자사번,부서코드,GL코드,회사코드,사용유무) values "
-                     "('4518441122330003','71003','10000','CARD','00001','Y'),"
-                     "('4518441122330001','71001','12020','CARD','00001','Y'),"
-                     "('4518441122330009','79999','13010','CARD','00001','Y'),"
-                     "('4518441122330002','71002','10000','CRD2',null,'Y'),"
-                     "('4518441122330011','79998','10000','CARD','00001','N'),"
-                     "('4518441122330012','71002','10000','CARD','00001',null)");
+    db.exec(Db::Erp, "insert into vodi.hha_emp_master (emp_id,emp_nm,dept_cd) select '71001','김하나','D110' from dual union all "
+                     "select '71002','이둘','D210' from dual union all select '71003','박셋','D310' from dual");
+    db.exec(Db::Erp, "insert into tesmar.bizplay_카드정보 (카드번호,사용자사번,부서코드,GL코드,회사코드,사용유무) select "
+                     "'4518441122330003','71003','10000','CARD','00001','Y' from dual union all "
+                     "select '4518441122330001','71001','12020','CARD','00001','Y' from dual union all "
+                     "select '4518441122330009','79999','13010','CARD','00001','Y' from dual union all "
+                     "select '4518441122330002','71002','10000','CRD2',null,'Y' from dual union all "
+                     "select '4518441122330011','79998','10000','CARD','00001','N' from dual union all "
+                     "select '4518441122330012','71002','10000','CARD','00001',null from dual");
     // The ERP's business units the codes may name; the accounting unit of three digits and a
     // work centre, which no card books to.
-    db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) values ('       10000','본사','  '),"
-                     "('       12020','영업1팀','  '),('       21100','관리팀','  '),('       14130','천안','IS'),"
-                     "('         100','회계본부','IS'),('       19510','영천공장 작업장','WC'),('       16010','서부지점',null)");
+    db.exec(Db::Erp, "insert into proddta.f0006 (MCMCU,MCDC,MCSTYL) select '       10000','본사','  ' from dual union all "
+                     "select '       12020','영업1팀','  ' from dual union all select '       21100','관리팀','  ' from dual union all select '       14130','천안','IS' from dual union all "
+                     "select '         100','회계본부','IS' from dual union all select '       19510','영천공장 작업장','WC' from dual union all select '       16010','서부지점',null from dual");
 }
 
 std::unique_ptr<FrmActBiz> listed(TestDatabase& db, const QString& dept = QStringLiteral("자금"))

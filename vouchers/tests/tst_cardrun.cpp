@@ -50,11 +50,11 @@ void fixture(TestDatabase& db)
         db.exec(Db::Erp, "insert into proddta.f0901 (GMAID,GMMCU,GMOBJ,GMSUB,GMDL01) values (?,?,?,?,'계정')",
                 {a.aid, QString::fromLatin1(a.unit).rightJustified(12), QString::fromLatin1(a.obj).leftJustified(6),
                  QString::fromLatin1(a.sub).leftJustified(8)});
-    db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고) values ('18','81310.01','식대','Y'),"
-                     "('18','61540.99','수수료','N'),('18','11260.21','선급금','Y')");
-    db.exec(Db::Erp, "insert into tesmar.bizplay_카드정보 (카드번호,사용자사번,부서코드,GL코드,회사코드,사용유무) values "
-                     "('4518-0001','12345','10000','CARD','00001','Y'),('4518-0002','23456','12020','CARD',null,'Y'),"
-                     "('4518-0003','34567','10000','CRD2','00001','Y')");
+    db.exec(Db::Erp, "insert into tesmar.code (분류,코드,설명,비고) select '18','81310.01','식대','Y' from dual union all "
+                     "select '18','61540.99','수수료','N' from dual union all select '18','11260.21','선급금','Y' from dual");
+    db.exec(Db::Erp, "insert into tesmar.bizplay_카드정보 (카드번호,사용자사번,부서코드,GL코드,회사코드,사용유무) select "
+                     "'4518-0001','12345','10000','CARD','00001','Y' from dual union all select '4518-0002','23456','12020','CARD',null,'Y' from dual union all "
+                     "select '4518-0003','34567','10000','CRD2','00001','Y' from dual");
 }
 
 int g_number = 30010000;
@@ -374,16 +374,16 @@ private slots:
     {
         TestDatabase db;
         fixture(db);
-        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values "
-                         "(75001,'알던 상회','V','       12020','312-85-71002'),(75002,'본사 거래처','V','       30000','105-22-71003')");
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) select "
+                         "75001,'알던 상회','V','       12020','312-85-71002' from dual union all select 75002,'본사 거래처','V','       30000','105-22-71003' from dual");
         // A supplier row of the same number whose unit holds letters is no unit below 30000 (and
         // fails no lookup).
-        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values "
-                         "(75003,'공장 거래처','V','       PLANT','105-22-71003'),(75000,'공장 거래처','V','       PLANT','312-85-71002')");
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) select "
+                         "75003,'공장 거래처','V','       PLANT','105-22-71003' from dual union all select 75000,'공장 거래처','V','       PLANT','312-85-71002' from dual");
         // The merchant's number as a customer's on a unit below 30000 is no supplier; a supplier
         // numbered below the range does not move the new one's number.
-        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) values "
-                         "(51003,'문구 고객','C','       12020','105-22-71003'),(150000,'옛 거래처','V','       12020','220-81-71004')");
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABMCU,ABTAX) select "
+                         "51003,'문구 고객','C','       12020','105-22-71003' from dual union all select 150000,'옛 거래처','V','       12020','220-81-71004' from dual");
         Approval a;
         a.business = QStringLiteral("3128571002");
         add(db, a);                                  // known
@@ -485,7 +485,7 @@ private slots:
     {
         TestDatabase db;
         fixture(db);
-        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (200041,'공급사','V'),(300000,'범위밖','V')");
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) select 200041,'공급사','V' from dual union all select 300000,'범위밖','V' from dual");
         add(db, Approval());
         auto w = window();
         w->Cmd전송->click();

@@ -306,8 +306,8 @@ private slots:
         TestDatabase db;
         auto w = OpenActBiz();
         // Stored before: a pair of the grid, and the number of another of its pairs on another day.
-        db.exec(Db::Erp, "insert into tesmar.biz카드사내역 (승인일,승인번호,승인금액,부가세) values ('20180701','STORED',5,0), "
-                         "('20180702','1001',9,0)");
+        db.exec(Db::Erp, "insert into tesmar.biz카드사내역 (승인일,승인번호,승인금액,부가세) select '20180701','STORED',5,0 from dual union all "
+                         "select '20180702','1001',9,0 from dual");
         const QList<QVariantList> rows{
             {QDate(2018, 7, 3), "1001", "1111-2222", 1000, 91, "1-2"},
             {QDate(2018, 7, 1), "STORED", "", 7, 0, ""},

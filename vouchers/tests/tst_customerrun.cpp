@@ -106,7 +106,7 @@ private slots:
         QFETCH(int, expected);
         QFETCH(QString, rows);
         TestDatabase db;
-        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) values (100001,'범위 밖','C'),(89999,'범위 밖','E')");
+        db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1) select 100001,'범위 밖','C' from dual union all select 89999,'범위 밖','E' from dual");
         // The partner's business number under another search type is no party of its type.
         db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABTAX) values (100002,'새빛 직원','E','410-86-71021')");
         if (!lastNumber.isNull())

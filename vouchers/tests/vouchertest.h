@@ -129,9 +129,9 @@ inline QStringList GridTexts(const FlexGrid& g, int first = 1)
 // business number is no customer's.
 inline void SalesCustomers(TestDatabase& db)
 {
-    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABTAX) values "
-                     "(51001,'행복농장','C','123-45-67890'),(51002,'푸른축산','C','3028210137'),"
-                     "(200001,'공급처','V','303-82-10274')");
+    db.exec(Db::Erp, "insert into proddta.f0101 (ABAN8,ABALPH,ABAT1,ABTAX) select "
+                     "51001,'행복농장','C','123-45-67890' from dual union all select 51002,'푸른축산','C','3028210137' from dual union all "
+                     "select 200001,'공급처','V','303-82-10274' from dual");
 }
 
 // An uploaded sales tax invoice.

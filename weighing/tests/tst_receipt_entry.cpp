@@ -47,10 +47,10 @@ void choose(QComboBox* c, const QString& item)
 
 void addBins(TestDatabase& db)
 {
-    db.exec(Db::Plant, "insert into ingred (ingredcode,ingredname) values ('11001B0','수입옥수수'),('12001A0','대두박')");
+    db.exec(Db::Plant, "insert into ingred (ingredcode,ingredname) select '11001B0','수입옥수수' from dual union all select '12001A0','대두박' from dual");
     db.exec(Db::Plant,
-            "insert into bin (bin,scale,mt_code,capacity,stock) values (1,'SILO','11001B0',1500,800),"
-            "(2,'SILO','12001A0',1000,400),(3,'SILO',null,500,0),(201,'MIX1','12001A0',40,10)");
+            "insert into bin (bin,scale,mt_code,capacity,stock) select 1,'SILO','11001B0',1500,800 from dual union all "
+            "select 2,'SILO','12001A0',1000,400 from dual union all select 3,'SILO',null,500,0 from dual union all select 201,'MIX1','12001A0',40,10 from dual");
 }
 
 QString siloRow(TestDatabase& db, const QString& bin, const QString& day = kYmd)

@@ -53,8 +53,8 @@ void addBook(TestDatabase& db, const QString& bin, const QString& day, const QVa
 // the mixing line has a bin 103 of its own holding soybean meal.
 void bins(TestDatabase& db)
 {
-    db.exec(Db::Plant, "insert into ingred (ingredcode,ingredname) values ('11001B0','수입옥수수'),('12001A0','대두박'),"
-                     "('12005A0','DDGS')");
+    db.exec(Db::Plant, "insert into ingred (ingredcode,ingredname) select '11001B0','수입옥수수' from dual union all select '12001A0','대두박' from dual union all "
+                     "select '12005A0','DDGS' from dual");
     addBin(db, 1, "11001B0", 1500, 820);
     addBin(db, 2, "11001B0", 1500, 1140);
     addBin(db, 4, "12001A0", 1000, 460);

@@ -171,8 +171,9 @@ private slots:
                                      << "ORA-00001: unique constraint (TESMAR.USERS_PK) violated";
         QTest::newRow("update onto a key") << "update tesmar.schedule set 순번 = 1 where 순번 = 2" << qint64(1)
                                            << "ORA-00001: unique constraint (TESMAR.SCHEDULE_PK) violated";
-        QTest::newRow("unique index") << "insert into tesmar.외출연료비 (년월,지역) values ('202403','A'), ('202403','A')"
-                                      << qint64(1) << "ORA-00001: unique constraint (TESMAR.외출연료비_MONTH) violated";
+        QTest::newRow("unique index")
+            << "insert into tesmar.외출연료비 (년월,지역) select '202403','A' from dual union all select '202403','A' from dual"
+            << qint64(1) << "ORA-00001: unique constraint (TESMAR.외출연료비_MONTH) violated";
         QTest::newRow("null into not null") << "insert into tesmar.schedule (일자,순번) values ('20240302',null)" << qint64(1400)
                                             << "ORA-01400: cannot insert NULL into (\"TESMAR\".\"SCHEDULE\".\"순번\")";
         QTest::newRow("null over not null") << "update tesmar.schedule set 순번 = null where 순번 = 2" << qint64(1407)

@@ -1093,12 +1093,18 @@ private slots:
         // A row of values that does not fit its columns.
         row("too many values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a', 'b')", {}, "fails: ORA-00913",
             person1236, "0");
-        row("rows of values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a'), (1237, 'b')", {}, "",
-            "select count(*) from proddta.f0101 where aban8 in (1236, 1237)", "2");
+        // The server takes one row of values: a second ends nothing it reads, and nothing is written.
+        row("rows of values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a'), (1237, 'b')", {},
+            "fails: ORA-00933: SQL command not properly ended", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)",
+            "0");
         row("a second row of too many values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a'), (1237, 'b', 'c')",
-            {}, "fails: ORA-00913", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)", "0");
+            {}, "fails: ORA-00933: SQL command not properly ended", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)",
+            "0");
         row("a second row of too few values", "insert into proddta.f0101 (aban8, abat1) values (1236, 'a'), (1237)", {},
-            "fails: ORA-00947", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)", "0");
+            "fails: ORA-00933: SQL command not properly ended", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)",
+            "0");
+        row("rows of values from a query", "insert into proddta.f0101 (aban8, abat1) select 1236, 'a' from dual union all "
+            "select 1237, 'b' from dual", {}, "", "select count(*) from proddta.f0101 where aban8 in (1236, 1237)", "2");
         row("too few values from a query", "insert into proddta.f0101 (aban8, abat1, abalph) select 1236, 'a' from dual", {},
             "fails: ORA-00947", person1236, "0");
         // A text into NUMBER.
@@ -1113,9 +1119,9 @@ private slots:
         row("text inserted by a query into NUMBER",
             "insert into proddta.f0101 (aban8, aban81) select 1236, 'abc' from dual", {}, "fails: ORA-01722", person1236, "0");
         row("number text into NUMBER", "update proddta.f0101 set aban81 = '12.50' where aban8 = 1234", {}, "", aban81, "12.5");
-        // A figure a column of numbers would keep only as its text (past 64-bit integers, or of
-        // more than 15 significant digits with a fraction) is refused by name: kept so, it would
-        // compare and sort after every other number of the column.
+        // A figure a column of numbers would keep only as its text (past 64-bit integers, or with
+        // a fraction and more significant digits than a double holds digit for digit) is refused
+        // by name: kept so, it would compare and sort after every other number of the column.
         row("twenty-digit text into NUMBER", "update proddta.f0101 set aban81 = '12345678901234567890' where aban8 = 1234", {},
             "fails: not supported by the embedded engine: the number 12345678901234567890 in the column \"PRODDTA\".\"F0101\".\"ABAN81\"",
             aban81, "<null>");
@@ -1124,6 +1130,20 @@ private slots:
             "<null>");
         row("a half past a double's digits into NUMBER", "update proddta.f0101 set aban81 = 12345678901234567 / 2 where aban8 = 1234",
             {}, "fails: not supported by the embedded engine: the number 6172839450617283.5", aban81, "<null>");
+        // Figures of 16 and 17 significant digits with a fraction are kept where a double holds
+        // them digit for digit, and the refusal says so.
+        // (Read back as the server's text: the ODBC stand-in hands a binary value over to 15 digits.)
+        const char* const aban81Text = "select to_char(aban81) from proddta.f0101 where aban8 = 1234";
+        row("sixteen digits with a fraction into NUMBER", "update proddta.f0101 set aban81 = 1234567890.123456 where aban8 = 1234",
+            {}, "", aban81Text, "1234567890.123456");
+        row("seventeen digits a double holds into NUMBER",
+            "update proddta.f0101 set aban81 = 0.30000000000000004 where aban8 = 1234", {}, "", aban81Text, ".30000000000000004");
+        row("seventeen digits a double does not hold into NUMBER",
+            "update proddta.f0101 set aban81 = 0.12345678901234567 where aban8 = 1234", {},
+            "fails: not supported by the embedded engine: the number .12345678901234567 in the column \"PRODDTA\".\"F0101\".\"ABAN81\" "
+            "(a column of numbers keeps whole numbers within 64 bits and other figures of up to 15 significant digits, or of 16 "
+            "and 17 where a double holds them digit for digit, in the embedded engine)",
+            aban81, "<null>");
         row("a third into NUMBER", "update proddta.f0101 set aban81 = 1 / 3 where aban8 = 1234", {},
             "fails: not supported by the embedded engine: the number .33333333333333333333333333333333333333", aban81, "<null>");
         row("a third rounded into NUMBER", "update proddta.f0101 set aban81 = round(1 / 3, 15) where aban8 = 1234", {}, "", aban81,
@@ -3261,9 +3281,86 @@ private slots:
             "fails: ORA-12899: value too large for column \"TESMAR\".\"FOODTK\".\"이름\" (actual: 20000, maximum: 4000)",
             {QStringLiteral(":v=") + QString(10000, QChar(0xAC00))});
         row("match as an alias", QStringLiteral("select 1 match from dual"), "1");
+        // A date literal past its month's last day: the server's words for a literal, not to_date's.
+        row("a date literal of the 30th of February", QStringLiteral("select date '2024-02-30' from dual"),
+            "fails: ORA-01847: day of month must be between 1 and last day of month");
+        row("a date literal of the 31st of April", QStringLiteral("select count(*) from dual where sysdate > date '2023-04-31'"),
+            "fails: ORA-01847: day of month must be between 1 and last day of month");
+        row("a date literal of the 29th of February of a common year", QStringLiteral("select date '2023-02-29' from dual"),
+            "fails: ORA-01847: day of month must be between 1 and last day of month");
+        row("a date literal of the 29th of February of a leap year", QStringLiteral("select date '2024-02-29' from dual"),
+            "2024-02-29 00:00:00");
     }
 
     void answersAsTheServer() { checkAnswer(); }
+
+    // Definitions the server refuses are refused with its number and words: a column without a
+    // type (a create table as select names its columns without types), a view dropped that is
+    // not there, a name already taken by a table or a view.
+    void definitionsAnswerAsTheServer_data()
+    {
+        QTest::addColumn<QStringList>("before");  // run first, each succeeding
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("oracle");      // the error, or empty where the server runs it
+        QTest::addColumn<QStringList>("after");   // run last, each succeeding
+        const QString untyped = QStringLiteral("drop table tesmar.t_untyped");
+        QTest::newRow("a column without a type")
+            << QStringList() << "create table tesmar.t_untyped (n number, x, t varchar2(10))" << "ORA-00902: invalid datatype"
+            << QStringList();
+        QTest::newRow("a last column without a type")
+            << QStringList() << "create table tesmar.t_untyped (n number, x)" << "ORA-00902: invalid datatype" << QStringList();
+        QTest::newRow("a key column without a type")
+            << QStringList() << "create table tesmar.t_untyped (x primary key, n number)" << "ORA-00902: invalid datatype"
+            << QStringList();
+        QTest::newRow("a column of a default without a type")
+            << QStringList() << "create table tesmar.t_untyped (n number, x default 0 not null)" << "ORA-00902: invalid datatype"
+            << QStringList();
+        QTest::newRow("typed columns and a key of the table")
+            << QStringList() << "create table tesmar.t_untyped (n number not null, x varchar2(3), constraint t_untyped_pk primary key (n))"
+            << "" << QStringList{untyped};
+        QTest::newRow("columns of a create table as select")
+            << QStringList() << "create table tesmar.t_untyped as select 코드 from tesmar.code" << "" << QStringList{untyped};
+        QTest::newRow("a view that is not there dropped")
+            << QStringList() << "drop view tesmar.v_missing" << "ORA-00942: table or view does not exist" << QStringList();
+        QTest::newRow("a view over a table's name")
+            << QStringList() << "create view tesmar.users as select 코드 from tesmar.code"
+            << "ORA-00955: name is already used by an existing object" << QStringList();
+        QTest::newRow("a view over a view's name")
+            << QStringList{"create view tesmar.v_twice as select 코드 from tesmar.code"}
+            << "create view tesmar.v_twice as select 분류 from tesmar.code"
+            << "ORA-00955: name is already used by an existing object" << QStringList{"drop view tesmar.v_twice"};
+        QTest::newRow("a table over a view's name")
+            << QStringList{"create view tesmar.v_twice as select 코드 from tesmar.code"}
+            << "create table tesmar.v_twice (n number)" << "ORA-00955: name is already used by an existing object"
+            << QStringList{"drop view tesmar.v_twice"};
+        // Replacing a view takes a drop and a create, which the engine does not make one statement.
+        QTest::newRow("a view created or replaced")
+            << QStringList() << "create or replace view tesmar.v_twice as select 코드 from tesmar.code"
+            << "not supported by the embedded engine: create or replace view (drop the view, then create it)" << QStringList();
+    }
+
+    void definitionsAnswerAsTheServer()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, sql);
+        QFETCH(QString, oracle);
+        QFETCH(QStringList, after);
+        DbError e;
+        for (const QString& s : before)
+            QVERIFY2(con->execute(s, {}, nullptr, &e), qPrintable(e.description));
+        const bool ok = con->execute(sql, {}, nullptr, &e);
+        for (const QString& s : after) {
+            DbError a;
+            QVERIFY2(con->execute(s, {}, nullptr, &a), qPrintable(a.description));
+        }
+        if (oracle.isEmpty()) {
+            QVERIFY2(ok, qPrintable(e.description));
+            return;
+        }
+        QVERIFY(!ok);
+        QVERIFY2(e.description.contains(oracle), qPrintable(e.description));
+        QCOMPARE(e.number, oracle.startsWith(QLatin1String("ORA-")) ? oracle.mid(4, 5).toLongLong() : OracleSqlite::kErrNotSupported);
+    }
 };
 
 XOV_TEST_CLASS(TestOracleAnswers)
