@@ -508,26 +508,163 @@ DbError DbConnection::engineError(qint64 number, const QString& description) con
     return DbError{oracleNumberIn(engine, engine != description ? OracleSqlite::kErrNotSupported : number), engine, source(), false};
 }
 
+namespace {
+// A row of the driver as texts: a name ends at its first NUL (the SQLite ODBC driver gives the
+// length of a Korean name in bytes, and Qt reads that many characters).
+QStringList odbcRow(const QSqlQuery& q, int columns)
+{
+    QStringList row;
+    for (int c = 0; c < columns; ++c)
+        row << q.value(c).toString().section(QChar(0), 0, 0);
+    return row;
+}
+
+// SQLite's code of a driver's error: the number the SQLite ODBC driver writes after its text
+// (" (1)"), else the driver's native code.
+int odbcSqliteCode(const QSqlError& e)
+{
+    static const QRegularExpression driverNumber(QStringLiteral(" \\((\\d+)\\)$"));
+    const QRegularExpressionMatch m = driverNumber.match(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    return m.hasMatch() ? m.captured(1).toInt() : e.nativeErrorCode().section(QLatin1Char(';'), 0, 0).trimmed().toInt();
+}
+
+// A driver's error in SQLite's words: the driver's prefix ("[SQLite]") and the number the SQLite
+// ODBC driver writes after it (" (1)") left out.
+QString odbcErrorText(const QSqlError& e)
+{
+    static const QRegularExpression prefix(QStringLiteral("^(\\[[^\\]]*\\]\\s*)*"));
+    static const QRegularExpression driverNumber(QStringLiteral(" \\(\\d+\\)$"));
+    return (e.databaseText().isEmpty() ? e.text() : e.databaseText()).remove(driverNumber).remove(prefix);
+}
+} // namespace
+
+QString DbConnection::schemaVersions()
+{
+    // A schema's version is read by its own pragma (the pragma's table-valued form reads the main
+    // schema's whatever schema it is given), the statements made once per connection.
+    static const char* const schemaList = "select name from pragma_database_list where name <> 'temp' order by seq";
+    auto versionOf = [](QString schema) {
+        return QStringLiteral("pragma \"%1\".schema_version").arg(schema.replace(QLatin1Char('"'), QLatin1String("\"\"")));
+    };
+    QString versions;
+    if (m_sqlite) {
+        if (m_versionStatements.empty()) {
+            sqlite3_stmt* list = nullptr;
+            if (sqlite3_prepare_v2(m_sqlite, schemaList, -1, &list, nullptr) == SQLITE_OK)
+                while (sqlite3_step(list) == SQLITE_ROW) {
+                    const auto* schema = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
+                    const QByteArray sql = versionOf(QString::fromUtf8(schema)).toUtf8();
+                    sqlite3_stmt* st = nullptr;
+                    if (sqlite3_prepare_v2(m_sqlite, sql.constData(), int(sql.size()), &st, nullptr) == SQLITE_OK)
+                        m_versionStatements.push_back(st);
+                    else
+                        sqlite3_finalize(st);
+                }
+            sqlite3_finalize(list);
+        }
+        bool read = !m_versionStatements.empty();
+        for (sqlite3_stmt* st : m_versionStatements) {
+            read = read && sqlite3_step(st) == SQLITE_ROW;
+            if (read)
+                versions += QString::number(sqlite3_column_int64(st, 0)) + QLatin1Char(' ');
+            sqlite3_reset(st);
+        }
+        return read ? versions : QString();
+    }
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (m_versionStatementTexts.isEmpty() && q.exec(QString::fromLatin1(schemaList)))
+        while (q.next())
+            m_versionStatementTexts << versionOf(odbcRow(q, 1).constFirst());
+    for (const QString& statement : std::as_const(m_versionStatementTexts)) {
+        if (!q.exec(statement) || !q.next())
+            return {};
+        versions += q.value(0).toString() + QLatin1Char(' ');
+    }
+    return versions;
+}
+
 const OracleSqlite::Catalog* DbConnection::catalog()
 {
-    if (!m_catalog) {
-        if (m_sqlite) {
-            m_catalog = std::make_unique<OracleSqlite::Catalog>(OracleSqlite::catalogOf(m_sqlite));
+    // A definition made since the catalog was read, by another connection to the files (another
+    // program, the console beside it): read again. A reading that stopped is tried again; versions
+    // that cannot be read now (a file lost) leave the catalog as it is.
+    if (m_catalog && !m_catalog->failure.isEmpty())
+        forgetCatalog();
+    if (m_catalog) {
+        const QString versions = schemaVersions();
+        if (!versions.isEmpty() && versions != m_catalogVersions)
+            forgetCatalog();
+    }
+    if (m_catalog)
+        return m_catalog.get();
+    // The versions before the catalog: a definition made while it is read is seen at the next
+    // statement.
+    m_catalogVersions = schemaVersions();
+    if (m_sqlite) {
+        m_catalog = std::make_unique<OracleSqlite::Catalog>(OracleSqlite::catalogOf(m_sqlite));
+        return m_catalog.get();
+    }
+    // Object by object, as catalogOf reads it: an object whose columns SQLite cannot read is
+    // noted and costs only itself; any other failure stops the reading.
+    m_catalog = std::make_unique<OracleSqlite::Catalog>();
+    OracleSqlite::Catalog& catalog = *m_catalog;
+    auto fail = [&catalog](const QSqlError& e) {
+        catalog.failure = odbcErrorText(e);
+        catalog.failureCode = odbcSqliteCode(e);
+    };
+    QSqlQuery objects(m_db);
+    objects.setForwardOnly(true);
+    QSqlQuery columns(m_db);
+    columns.setForwardOnly(true);
+    if (!objects.exec(QString::fromLatin1(OracleSqlite::kCatalogObjects))) {
+        fail(objects.lastError());
+        return m_catalog.get();
+    }
+    if (!columns.prepare(QString::fromLatin1(OracleSqlite::kCatalogColumns))) {
+        fail(columns.lastError());
+        return m_catalog.get();
+    }
+    std::vector<QStringList> listed;
+    while (objects.next())
+        listed.push_back(odbcRow(objects, 4));
+    if (objects.lastError().isValid()) {
+        fail(objects.lastError());
+        return m_catalog.get();
+    }
+    objects.finish();
+    for (const QStringList& object : listed) {
+        columns.bindValue(0, object.value(0));
+        columns.bindValue(1, object.value(1));
+        columns.bindValue(2, object.value(3).toInt());
+        std::vector<QStringList> rows;
+        bool read = columns.exec();
+        const int width = read ? columns.record().count() : 0;
+        while (read && columns.next())
+            rows.push_back(odbcRow(columns, width));
+        read = read && !columns.lastError().isValid();
+        if (read) {
+            for (const QStringList& row : rows)
+                catalog.add(row);
+        } else if ((odbcSqliteCode(columns.lastError()) & 0xff) == SQLITE_ERROR) {
+            catalog.addUnread(object.value(0), object.value(1), object.value(2), odbcErrorText(columns.lastError()));
         } else {
-            m_catalog = std::make_unique<OracleSqlite::Catalog>();
-            QSqlQuery q(m_db);
-            q.setForwardOnly(true);
-            const int columns = q.exec(QString::fromLatin1(OracleSqlite::kCatalogQuery)) ? q.record().count() : 0;
-            while (columns > 0 && q.next()) {
-                // A name ends at its first NUL (the SQLite ODBC driver's length of a Korean name).
-                QStringList row;
-                for (int c = 0; c < columns; ++c)
-                    row << q.value(c).toString().section(QChar(0), 0, 0);
-                m_catalog->add(row);
-            }
+            fail(columns.lastError());
+            break;
         }
+        columns.finish();
     }
     return m_catalog.get();
+}
+
+QString DbConnection::catalogFailure(const OracleSqlite::Catalog* catalog, DbError* err) const
+{
+    if (catalog->failure.isEmpty())
+        return {};
+    const QString text = catalog->unreadTexts().constFirst();
+    if (err)
+        *err = engineError(catalog->failureCode, text);
+    return text;
 }
 
 DbError DbConnection::closedError() const
@@ -1031,9 +1168,12 @@ DbConnection::PreparedStatement* DbConnection::preparedStatement(const QString& 
         p->inUse = true;
         return p;
     }
+    const OracleSqlite::Catalog* known = catalog();
+    if (!catalogFailure(known, err).isEmpty())
+        return nullptr;
     auto p = std::make_unique<PreparedStatement>();
     p->sql = key;
-    p->tr = OracleSqlite::translate(sql, catalog(), numberBinds);
+    p->tr = OracleSqlite::translate(sql, known, numberBinds);
     if (!p->tr.ok()) {
         if (err)
             *err = engineError(p->tr.errorNumber, p->tr.error);
@@ -1068,6 +1208,10 @@ void DbConnection::releaseStatement(PreparedStatement* p)
 
 void DbConnection::finalizeStatements()
 {
+    for (sqlite3_stmt* st : m_versionStatements)
+        sqlite3_finalize(st);
+    m_versionStatements.clear();
+    m_versionStatementTexts.clear();
     for (const auto& p : m_statements)
         if (p->st)
             sqlite3_finalize(p->st);
@@ -1115,11 +1259,14 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
     };
     QString text = sql;
     if (m_profile.rewritesSql()) {
-        OracleSqlite::Translation tr = OracleSqlite::translate(sql, catalog());
+        const OracleSqlite::Catalog* known = catalog();
+        if (!catalogFailure(known, err).isEmpty())
+            return false;
+        OracleSqlite::Translation tr = OracleSqlite::translate(sql, known);
         if (tr.ok() && !tr.textBinds.isEmpty()) {
             const QStringList numbers = numberBindsOf(tr.textBinds, binds);
             if (!numbers.isEmpty())
-                tr = OracleSqlite::translate(sql, catalog(), numbers);
+                tr = OracleSqlite::translate(sql, known, numbers);
         }
         if (!tr.ok())
             return refuse(tr.errorNumber, tr.error);

@@ -168,11 +168,22 @@ private:
     bool m_inTransaction = false;
     std::vector<std::unique_ptr<PreparedStatement>> m_statements; // most recently used last
     // The declared types of the connection's columns, read at the first statement and again
-    // after a table definition: the statement check compares as Oracle does by them.
+    // after a table definition, this connection's or another's (seen by the schemas' versions
+    // when a statement is read): the statement check compares as Oracle does by them.
     const OracleSqlite::Catalog* catalog();
     // After a table definition: the catalog and the statements checked against it are read anew.
     void forgetCatalog();
+    // A catalog whose reading stopped (Catalog::failure) checks no statement: its words, and the
+    // statement's error in *err; empty for a catalog read whole.
+    QString catalogFailure(const OracleSqlite::Catalog* catalog, DbError* err) const;
     // Finalises the statements not in use, the least recently used first, until `keep` are left.
     void dropStatements(size_t keep);
     std::unique_ptr<OracleSqlite::Catalog> m_catalog;
+    // The versions of the connection's schemas (each changes with every definition made in it,
+    // by any connection), empty where one cannot be read: now, and as the catalog was read. The
+    // statements that read them, on the embedded engine, and their texts through ODBC.
+    QString schemaVersions();
+    QString m_catalogVersions;
+    std::vector<sqlite3_stmt*> m_versionStatements;
+    QStringList m_versionStatementTexts;
 };

@@ -143,6 +143,34 @@ struct Catalog {
     // The schema a bare table name (lower case) stands for ("main", "temp" or an attached
     // schema's name), empty for a table the catalog does not hold.
     QString schemaOf(const QString& table) const { return m_bareSchema.value(table.toLower()); }
+    // An object whose columns could not be read (a view over a table or column SQLite does not
+    // find, a view over such a view, ...): the rest of the catalog is read without it, and a
+    // statement that names it is refused naming it (ORA-04063).
+    struct Unread {
+        QString kind;   // "view" or "table"
+        QString name;   // as the server's ORA-04063 names it: "TESMAR.V_Q" (a main file's "V_Q")
+        QString cause;  // what the reading of its columns failed with (SQLite's text)
+        // The refusal of a statement that names it, as the server's ORA-04063 words it, with the
+        // cause: "ORA-04063: view "TESMAR.V_Q" has errors: table or view does not exist
+        // (tesmar.dual) in its definition".
+        QString text() const;
+    };
+    // The objects that could not be read, by the keys `tables` takes ("schema.table", and the
+    // bare name where it stands for that object).
+    QHash<QString, Unread> unread;
+    // Notes an object whose columns could not be read (schema, name, "view" or "table", the
+    // error), in the catalog's order of schemas as add takes them.
+    void addUnread(const QString& schema, const QString& name, const QString& kind, const QString& cause);
+    // A reading that did not end (the files, not an object, failed it: a lock held past the
+    // wait, an I/O error, ...): SQLite's text and code; the catalog holds only what was read
+    // before, and is no catalog to check a statement by. Empty and 0 when it was read whole.
+    QString failure;
+    int failureCode = 0;
+    // What the reading missed, in the user's words: the failure that stopped it first ("the
+    // declared types of the tables could not be read: database is locked"), then each object
+    // that could not be read ("ORA-04063: view "TESMAR.V_Q" has errors: ..."); empty when all
+    // was read.
+    QStringList unreadTexts() const;
     // Changes with every column added: a statement read on one catalog is read again on another.
     quint64 version() const { return m_version; }
     // The unique constraint of a table ("schema.table" or "table") over exactly these columns (any
@@ -161,11 +189,18 @@ private:
     // "schema.table" -> its unique keys: a constraint's name as ORA-00001 names it -> its columns.
     QHash<QString, QHash<QString, QStringList>> m_uniqueKeys;
 };
-// The catalog of an open SQLite handle (its main, temp and attached schemas).
+// The catalog of an open SQLite handle (its main, temp and attached schemas), read object by
+// object: an object whose columns SQLite cannot read (SQLITE_ERROR: its definition names what
+// is not there) is noted in Catalog::unread and costs only itself; any other failure stops the
+// reading (Catalog::failure).
 Catalog catalogOf(sqlite3* db);
-// The same, read through any connection to the engine's files: the statement to run, whose rows
-// are those Catalog::add takes, each table's columns in their order.
-extern const char* const kCatalogQuery;
+// The same, read through any connection to the engine's files. First the objects: rows of
+// schema, name, "table" or "view" and 1 for a table without rowids, in the order Catalog::add
+// takes them.
+extern const char* const kCatalogObjects;
+// Then each object's columns, its schema, name and rowid flag (0 or 1) bound to the three
+// placeholders in that order: rows Catalog::add takes, the columns in their order.
+extern const char* const kCatalogColumns;
 
 // Checks and rewrites a statement. Without a catalog, columns are of unknown type: compared
 // exactly, as written.

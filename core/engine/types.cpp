@@ -320,6 +320,11 @@ private:
                 // The mark of a file's place is the program's, no table the server has.
                 if (m_cat && names.last() == QLatin1String(kPlaceTable))
                     refuse(942, QStringLiteral("ORA-00942: table or view does not exist (%1)").arg(key));
+                // An object whose columns the catalog could not read: named, with the cause, as
+                // the server names a view that has errors.
+                if (m_cat)
+                    if (const auto u = m_cat->unread.constFind(key); u != m_cat->unread.constEnd())
+                        refuse(4063, u->text());
                 s.id = newSource(select);
                 if (m_cat && m_cat->tables.contains(key)) {
                     s.known = true;
@@ -1182,7 +1187,17 @@ Checked checkNames(const Reading& r, Findings& f, const Catalog* catalog, const 
 
 } // namespace translation
 
-const char* const kCatalogQuery =
+// The tables and views of every schema: the temp schema's first, then main's, then the attached
+// ones, as a bare name finds them. The list reads no object's columns (a view SQLite cannot
+// resolve is listed as any other).
+const char* const kCatalogObjects =
+    "select schema, name, type, wr from pragma_table_list "
+    "where type in ('table', 'view') and substr(name, 1, 7) <> 'sqlite_' and name <> 'xov_place' "
+    "order by case schema when 'temp' then 0 when 'main' then 1 else 2 end, schema, name";
+// One object's columns, its names bound (a statement prepared once and run for each object:
+// reading them so is no slower than one statement over every object's columns).
+const char* const kCatalogColumns =
+    "with t(schema, name, wr) as (select ?, ?, ?) "
     "select t.schema, t.name, c.name, c.type, c.\"notnull\", c.pk, c.dflt_value is not null, "
     "(select group_concat(il.name, ' ') from pragma_index_list(t.name, t.schema) il "
     "join pragma_index_info(il.name, t.schema) ii on ii.name = c.name where il.\"unique\" and il.origin = 'c'), "
@@ -1191,16 +1206,22 @@ const char* const kCatalogQuery =
     // several times over).
     "case when c.pk = 1 and lower(c.type) = 'integer' and not t.wr "
     "then not exists (select 1 from pragma_table_xinfo(t.name, t.schema) k where k.pk = 2) else 0 end "
-    "from pragma_table_list t join pragma_table_xinfo(t.name, t.schema) c "
-    "where t.type in ('table', 'view') and substr(t.name, 1, 7) <> 'sqlite_' and t.name <> 'xov_place' "
-    "order by case t.schema when 'temp' then 0 when 'main' then 1 else 2 end, t.schema, t.name, c.cid";
+    "from t join pragma_table_xinfo(t.name, t.schema) c order by c.cid";
 // The mark of a file's place in its data folder is the program's, no table of the server's.
 static_assert(std::string_view(kPlaceTable) == "xov_place");
 
-void Catalog::add(const QStringList& row)
+namespace {
+// A catalog's version: every catalog's changes count on one counter.
+quint64 nextCatalogVersion()
 {
     static std::atomic<quint64> versions{0};
-    m_version = ++versions;
+    return ++versions;
+}
+} // namespace
+
+void Catalog::add(const QStringList& row)
+{
+    m_version = nextCatalogVersion();
     const QString s = row.value(0).toLower(), tb = row.value(1).toLower(), c = row.value(2).toLower();
     ColumnInfo info = declaredColumn(row.value(3));
     const int keyPlace = row.value(5).toInt();
@@ -1229,12 +1250,53 @@ void Catalog::add(const QStringList& row)
     for (const QString& index : row.value(7).split(QLatin1Char(' '), Qt::SkipEmptyParts))
         m_uniqueKeys[key][owner + index.toUpper()] << c;
     // A bare name is the first schema's that has the table (temp, main, then the attached ones).
-    auto& bare = tables[tb];
-    if (!bare.contains(c) && (bare.isEmpty() || m_bareSchema.value(tb) == s)) {
-        bare.insert(c, info);
+    if (m_bareSchema.value(tb, s) == s && !tables.value(tb).contains(c)) {
+        tables[tb].insert(c, info);
         columnOrder[tb] << c;
         m_bareSchema.insert(tb, s);
     }
+}
+
+QString Catalog::Unread::text() const
+{
+    // SQLite's words of a name it does not find in the server's words; the words that follow keep
+    // the text from reading as an error of the statement itself.
+    static const QRegularExpression missing(QStringLiteral("^no such (table|column|function): (.*)$"));
+    QString why = cause;
+    if (const QRegularExpressionMatch m = missing.match(cause); m.hasMatch())
+        why = (m.captured(1) == u"table" ? QStringLiteral("table or view does not exist (%1)")
+                                         : QStringLiteral("invalid identifier (%1)"))
+                  .arg(m.captured(2));
+    return QStringLiteral("ORA-04063: %1 \"%2\" has errors: %3 in its definition").arg(kind, name, why);
+}
+
+void Catalog::addUnread(const QString& schema, const QString& name, const QString& kind, const QString& cause)
+{
+    m_version = nextCatalogVersion();
+    const QString s = schema.toLower(), tb = name.toLower();
+    const bool ownFile = s != QLatin1String("main") && s != QLatin1String("temp");
+    const Unread u{kind, (ownFile ? s.toUpper() + QLatin1Char('.') : QString()) + tb.toUpper(), cause};
+    unread.insert(s + QLatin1Char('.') + tb, u);
+    // The bare name stands for it where no schema before it has the name.
+    if (!m_bareSchema.contains(tb)) {
+        unread.insert(tb, u);
+        m_bareSchema.insert(tb, s);
+    }
+}
+
+QStringList Catalog::unreadTexts() const
+{
+    QStringList texts;
+    if (!failure.isEmpty())
+        texts << QStringLiteral("the declared types of the tables could not be read: %1").arg(failure);
+    QStringList keys;
+    for (auto it = unread.cbegin(); it != unread.cend(); ++it)
+        if (it.key().contains(QLatin1Char('.')))
+            keys << it.key();
+    keys.sort();
+    for (const QString& key : keys)
+        texts << unread.value(key).text();
+    return texts;
 }
 
 QHash<QString, QStringList> Catalog::uniqueKeysOf(const QString& table) const
@@ -1270,19 +1332,54 @@ bool Catalog::inUniqueKey(const QString& table, const QString& column) const
 Catalog catalogOf(sqlite3* db)
 {
     Catalog catalog;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, kCatalogQuery, -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
+    auto text = [](sqlite3_stmt* st, int c) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); };
+    sqlite3_stmt* objects = nullptr;
+    sqlite3_stmt* columns = nullptr;
+    auto fail = [&] {
+        catalog.failure = QString::fromUtf8(sqlite3_errmsg(db));
+        catalog.failureCode = sqlite3_extended_errcode(db);
+    };
+    if (sqlite3_prepare_v2(db, kCatalogObjects, -1, &objects, nullptr) != SQLITE_OK
+        || sqlite3_prepare_v2(db, kCatalogColumns, -1, &columns, nullptr) != SQLITE_OK) {
+        fail();
+        sqlite3_finalize(objects);
+        sqlite3_finalize(columns);
         return catalog;
     }
-    const int columns = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        QStringList row;
-        for (int c = 0; c < columns; ++c)
-            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
-        catalog.add(row);
+    const int width = sqlite3_column_count(columns);
+    int listed = SQLITE_ROW;
+    while ((listed = sqlite3_step(objects)) == SQLITE_ROW) {
+        const QByteArray schema = reinterpret_cast<const char*>(sqlite3_column_text(objects, 0));
+        const QByteArray name = reinterpret_cast<const char*>(sqlite3_column_text(objects, 1));
+        sqlite3_bind_text(columns, 1, schema.constData(), int(schema.size()), SQLITE_STATIC);
+        sqlite3_bind_text(columns, 2, name.constData(), int(name.size()), SQLITE_STATIC);
+        sqlite3_bind_int(columns, 3, sqlite3_column_int(objects, 3));
+        // The object's columns are taken once all are read: one that fails half-way adds none.
+        std::vector<QStringList> rows;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(columns)) == SQLITE_ROW) {
+            QStringList row;
+            for (int c = 0; c < width; ++c)
+                row << text(columns, c);
+            rows.push_back(std::move(row));
+        }
+        if (rc == SQLITE_DONE) {
+            for (const QStringList& row : rows)
+                catalog.add(row);
+        } else if ((rc & 0xff) == SQLITE_ERROR) {
+            catalog.addUnread(QString::fromUtf8(schema), QString::fromUtf8(name), text(objects, 2),
+                              QString::fromUtf8(sqlite3_errmsg(db)));
+        } else {
+            fail();
+            break;
+        }
+        sqlite3_reset(columns);
+        sqlite3_clear_bindings(columns);
     }
-    sqlite3_finalize(st);
+    if (listed != SQLITE_DONE && listed != SQLITE_ROW)
+        fail();
+    sqlite3_finalize(objects);
+    sqlite3_finalize(columns);
     return catalog;
 }
 

@@ -1384,6 +1384,171 @@ private slots:
         QCOMPARE(rowsText(rs), stored);
     }
 
+    // One object SQLite cannot resolve costs only itself: beside a view over dual (a view the
+    // engine does not read yet) and a view over a table since dropped (the server's ORA-04063),
+    // every table keeps its declared types, a table made in mid-session too: writes are
+    // converted and refused as without the broken views, and a statement that names one of them
+    // is refused naming it.
+    void brokenViewsCostOnlyThemselves_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QStringList>("binds");
+        QTest::addColumn<QString>("outcome"); // empty, or "fails: <part of the error>"
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("stored");  // the check's rows after the write
+        auto row = [](const char* name, const char* write, const QStringList& binds, const char* outcome, const char* check,
+                      const char* stored) {
+            QTest::newRow(name) << QString::fromUtf8(write) << binds << QString::fromUtf8(outcome) << QString::fromUtf8(check)
+                                << QString::fromUtf8(stored);
+        };
+        const char* const prices = "select 일자 || ':' || 단가 from tesmar.lab_amt order by 일자";
+        const char* const ledger = "select glaa from proddta.f0911 where gldoc = 91";
+        const char* const made = "select k || ':' || q from tesmar.t_mid order by q";
+        row("a text into a number column", "insert into tesmar.lab_amt (일자, 품명, 단가) values (3, 'c', 'abc')", {},
+            "fails: ORA-01722", prices, "9:700");
+        row("a bound text into a number column", "update tesmar.lab_amt set 단가 = :p where 일자 = 9", {":p=abc"},
+            "fails: ORA-01722", prices, "9:700");
+        row("a third into a number column", "insert into tesmar.lab_amt (일자, 품명, 단가) values (3, 'c', 1/3)", {},
+            "fails: \"TESMAR\".\"LAB_AMT\".\"단가\"", prices, "9:700");
+        row("a text into the ledger's amount", "update proddta.f0911 set glaa = 'abc' where gldoc = 91", {}, "fails: ORA-01722",
+            ledger, "5");
+        row("a third into the ledger's amount", "update proddta.f0911 set glaa = 1/3 where gldoc = 91", {},
+            "fails: \"PRODDTA\".\"F0911\".\"GLAA\"", ledger, "5");
+        row("a figure past 64 bits into the ledger's amount", "update proddta.f0911 set glaa = -12345678901234567890 where gldoc = 91",
+            {}, "fails: \"PRODDTA\".\"F0911\".\"GLAA\"", ledger, "5");
+        row("a text into a date column", "insert into tesmar.lab_amt (일자, 품명, 단가, 적용일) values (4, 'd', 1, '20240305')", {}, "",
+            "select 적용일 + 1 from tesmar.lab_amt where 일자 = 4", "2024-03-06 00:00:00");
+        row("a text column against a number", "select count(*) from tesmar.lab_amt where 품명 = 1101", {}, "fails: ORA-01722",
+            prices, "9:700");
+        row("a number column against a text", "select count(*) from tesmar.lab_amt where 단가 = 'abc'", {}, "fails: ORA-01722",
+            prices, "9:700");
+        // The table made after the catalog was first read.
+        row("a third into a table made in mid-session", "insert into tesmar.t_mid (k, q) values (3, 1/3)", {},
+            "fails: \"TESMAR\".\"T_MID\".\"Q\"", made, "2:2;1:3");
+        row("a figure past 64 bits into a table made in mid-session",
+            "insert into tesmar.t_mid (k, q) values (3, -12345678901234567890)", {}, "fails: \"TESMAR\".\"T_MID\".\"Q\"", made,
+            "2:2;1:3");
+        row("a date into a table made in mid-session, ordered by value",
+            "insert into tesmar.t_mid (k, q, d) values (3, 1, '20240305')", {}, "", "select k from tesmar.t_mid order by d",
+            "2;3;1");
+        row("a text into a table made in mid-session", "insert into tesmar.t_mid (k, q) values (3, 'abc')", {}, "fails: ORA-01722",
+            made, "2:2;1:3");
+        row("a text column of a table made in mid-session against a number", "select count(*) from tesmar.t_mid where t = 1", {},
+            "fails: ORA-01722", made, "2:2;1:3");
+        // The broken views, named.
+        row("a read of a view over a dropped table", "select a from tesmar.v_gone", {},
+            "fails: ORA-04063: view \"TESMAR.V_GONE\" has errors: table or view does not exist (tesmar.gone) in its definition",
+            prices, "9:700");
+        row("a write into a view over a dropped table", "insert into tesmar.v_gone (a) values (1)", {},
+            "fails: ORA-04063: view \"TESMAR.V_GONE\" has errors", prices, "9:700");
+        row("a view over a dropped table in a join", "select count(*) from tesmar.lab_amt l, tesmar.v_gone g where l.단가 = g.a", {},
+            "fails: ORA-04063: view \"TESMAR.V_GONE\" has errors", prices, "9:700");
+        row("a view over a dropped table in a subquery",
+            "select count(*) from tesmar.lab_amt where 단가 in (select a from tesmar.v_gone)", {},
+            "fails: ORA-04063: view \"TESMAR.V_GONE\" has errors", prices, "9:700");
+        // The server reads a view over dual; the engine names it until it reads such a view.
+        row("a read of a view over dual", "select n from tesmar.v_q", {}, "fails: \"TESMAR.V_Q\"", prices, "9:700");
+    }
+
+    void brokenViewsCostOnlyThemselves()
+    {
+        QFETCH(QString, write);
+        QFETCH(QStringList, binds);
+        QFETCH(QString, outcome);
+        QFETCH(QString, check);
+        QFETCH(QString, stored);
+        DbError e;
+        QVERIFY2(con->begin(&e), qPrintable(e.description));
+        const auto undo = qScopeGuard([this] { con->rollback(); });
+        // The catalog is read first, then the views break it and the table is made.
+        RecordSet before;
+        QVERIFY2(con->query(QStringLiteral("select count(*) from tesmar.lab_amt"), {}, before, &e), qPrintable(e.description));
+        static const char* const rows[] = {"create view tesmar.v_q as select 1 n from dual",
+                                           "create table tesmar.gone (a number)",
+                                           "create view tesmar.v_gone as select a from gone",
+                                           "drop table tesmar.gone",
+                                           "create table tesmar.t_mid (k integer primary key, q number, t varchar2(10), d date)",
+                                           "delete from tesmar.lab_amt",
+                                           "insert into tesmar.lab_amt (일자, 품명, 단가) values (9, 'a', 700)",
+                                           "insert into proddta.f0911 (GLDOC, GLAA) values (91, 5)",
+                                           "insert into tesmar.t_mid (k, q, t, d) values (1, 3, 'x', to_date('20241231', 'yyyymmdd'))",
+                                           "insert into tesmar.t_mid (k, q, t, d) values (2, 2, 'y', to_date('20240101', 'yyyymmdd'))",
+                                           nullptr};
+        addRows(rows);
+        if (QTest::currentTestFailed())
+            return;
+        const bool ok = con->execute(write, bindsOf(binds), nullptr, &e);
+        RecordSet rs;
+        DbError checkError;
+        QVERIFY2(con->query(check, {}, rs, &checkError), qPrintable(checkError.description));
+        if (outcome.isEmpty()) {
+            QVERIFY2(ok, qPrintable(e.description));
+        } else {
+            QVERIFY2(!ok, qPrintable(QStringLiteral("stored ") + rowsText(rs)));
+            const QString part = outcome.mid(7);
+            QVERIFY2(e.description.contains(part), qPrintable(e.description));
+            if (part.startsWith(QLatin1String("ORA-")))
+                QCOMPARE(e.number, part.mid(4, 5).toLongLong());
+        }
+        QCOMPARE(rowsText(rs), stored);
+    }
+
+    // The catalog read beside a broken view: every other object read, the broken one named with
+    // its cause.
+    void catalogNamesWhatItCouldNotRead()
+    {
+        sqlite3* db = con->sqliteHandle();
+        if (!db)
+            QSKIP("the catalog is read from the handle of the embedded engine");
+        DbError e;
+        QVERIFY2(con->begin(&e), qPrintable(e.description));
+        const auto undo = qScopeGuard([this] { con->rollback(); });
+        static const char* const rows[] = {"create table tesmar.gone (a number)", "create view tesmar.v_gone as select a from gone",
+                                           "drop table tesmar.gone", nullptr};
+        addRows(rows);
+        if (QTest::currentTestFailed())
+            return;
+        const OracleSqlite::Catalog catalog = OracleSqlite::catalogOf(db);
+        QVERIFY(catalog.failure.isEmpty());
+        QVERIFY(catalog.tables.value(QStringLiteral("tesmar.lab_amt")).contains(QStringLiteral("단가")));
+        QVERIFY(catalog.tables.value(QStringLiteral("proddta.f0911")).contains(QStringLiteral("glaa")));
+        QVERIFY(!catalog.tables.contains(QStringLiteral("tesmar.v_gone")));
+        QVERIFY(catalog.unread.contains(QStringLiteral("tesmar.v_gone")));
+        QCOMPARE(catalog.unread.value(QStringLiteral("tesmar.v_gone")).name, QStringLiteral("TESMAR.V_GONE"));
+        QCOMPARE(catalog.unreadTexts(),
+                 QStringList{QStringLiteral("ORA-04063: view \"TESMAR.V_GONE\" has errors: table or view does not exist "
+                                            "(tesmar.gone) in its definition")});
+    }
+
+    // A table another connection makes after this one read its catalog keeps the rule here too:
+    // the catalog is read again when the schemas' versions changed.
+    void tableMadeByAnotherConnectionKeepsTheRule()
+    {
+        DbError e;
+        RecordSet rs;
+        QVERIFY2(con->query(QStringLiteral("select count(*) from tesmar.lab_amt"), {}, rs, &e), qPrintable(e.description));
+        DbConnection other(ConnectionProfile::fromSettings(Db::Erp));
+        QVERIFY2(other.open(&e), qPrintable(e.description));
+        QVERIFY2(other.execute(QStringLiteral("create table tesmar.t_other (k integer primary key, q number, t varchar2(10))"), {},
+                               nullptr, &e),
+                 qPrintable(e.description));
+        const auto drop = qScopeGuard([&] {
+            DbError ignored;
+            other.execute(QStringLiteral("drop table tesmar.t_other"), {}, nullptr, &ignored);
+        });
+        QVERIFY2(con->execute(QStringLiteral("insert into tesmar.t_other (k, q, t) values (1, 3, 'x')"), {}, nullptr, &e),
+                 qPrintable(e.description));
+        QVERIFY(!con->execute(QStringLiteral("insert into tesmar.t_other (k, q) values (2, 1/3)"), {}, nullptr, &e));
+        QVERIFY2(e.description.contains(QLatin1String("\"TESMAR\".\"T_OTHER\".\"Q\"")), qPrintable(e.description));
+        QVERIFY(!con->execute(QStringLiteral("insert into tesmar.t_other (k, q) values (2, 'abc')"), {}, nullptr, &e));
+        QCOMPARE(e.number, 1722);
+        QVERIFY(!con->query(QStringLiteral("select count(*) from tesmar.t_other where t = 1"), {}, rs, &e));
+        QCOMPARE(e.number, 1722);
+        QVERIFY2(con->query(QStringLiteral("select k || ':' || q from tesmar.t_other order by q"), {}, rs, &e),
+                 qPrintable(e.description));
+        QCOMPARE(rowsText(rs), QStringLiteral("1:3"));
+    }
+
     // An update that changes a unique key's values among its rows: the server checks the key when
     // the statement ends, not at each row.
     void keysCheckedAtTheEnd_data()

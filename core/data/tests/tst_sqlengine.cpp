@@ -3,6 +3,7 @@
 #include "engine.h"
 #include "functions.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
@@ -112,6 +113,68 @@ private slots:
                  (QStringList{"alter", "system"}));
         QCOMPARE(end, qsizetype(26));
         QCOMPARE(OracleSqlite::leadingWords(QStringLiteral("/* open"), 1), QStringList());
+    }
+
+    // The catalog read object by object: a view SQLite cannot resolve (over a table that is not
+    // there, over such a view) is named with its cause and costs only itself, a bare name
+    // included; a statement naming it is refused naming it, others are read by the rest.
+    void catalogReadsAroundWhatItCannotRead()
+    {
+        sqlite3* own = nullptr;
+        QCOMPARE(sqlite3_open(":memory:", &own), SQLITE_OK);
+        const auto close = qScopeGuard([&] { sqlite3_close(own); });
+        QCOMPARE(sqlite3_exec(own,
+                              "create table t (a number, b varchar2(3));"
+                              "create view v_bad as select x from nowhere;"
+                              "create view v_over as select * from v_bad;"
+                              "create view v_ok as select a from t;"
+                              "attach ':memory:' as s; create table s.t (z date); create table s.v_bad (y number);",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        const OracleSqlite::Catalog catalog = OracleSqlite::catalogOf(own);
+        QVERIFY(catalog.failure.isEmpty());
+        QCOMPARE(catalog.columnOrder.value(QStringLiteral("t")), (QStringList{"a", "b"}));
+        QCOMPARE(catalog.columnOrder.value(QStringLiteral("main.v_ok")), QStringList{"a"});
+        QCOMPARE(catalog.columnOrder.value(QStringLiteral("s.t")), QStringList{"z"});
+        QCOMPARE(catalog.columnOrder.value(QStringLiteral("s.v_bad")), QStringList{"y"});
+        // The bare name is the main schema's view, as SQLite finds it: named, not the table of s.
+        QVERIFY(!catalog.tables.contains(QStringLiteral("v_bad")));
+        QCOMPARE(catalog.unreadTexts(),
+                 (QStringList{"ORA-04063: view \"V_BAD\" has errors: table or view does not exist (main.nowhere) in its definition",
+                              "ORA-04063: view \"V_OVER\" has errors: table or view does not exist (main.nowhere) in its definition"}));
+        for (const char* sql : {"select x from v_bad", "select * from main.v_bad", "select count(*) from t, v_over"}) {
+            const OracleSqlite::Translation tr = OracleSqlite::translate(QString::fromLatin1(sql), &catalog);
+            QCOMPARE(tr.errorNumber, qint64(4063));
+        }
+        const OracleSqlite::Translation other = OracleSqlite::translate(QStringLiteral("select y from s.v_bad"), &catalog);
+        QVERIFY2(other.ok(), qPrintable(other.error));
+        // A column of the tables read is checked as ever.
+        QCOMPARE(OracleSqlite::translate(QStringLiteral("select c from t"), &catalog).errorNumber, qint64(904));
+    }
+
+    // A reading the files stop (a lock held past the wait) is no catalog: it says so, and what it
+    // was stopped by.
+    void catalogStoppedByTheFilesSaysSo()
+    {
+        QTemporaryDir dir;
+        const QByteArray file = dir.filePath(QStringLiteral("locked.db")).toUtf8();
+        sqlite3* holder = nullptr;
+        sqlite3* reader = nullptr;
+        QCOMPARE(sqlite3_open(file.constData(), &holder), SQLITE_OK);
+        QCOMPARE(sqlite3_open(file.constData(), &reader), SQLITE_OK);
+        const auto close = qScopeGuard([&] {
+            sqlite3_close(reader);
+            sqlite3_close(holder);
+        });
+        QCOMPARE(sqlite3_exec(holder, "create table t (a number); begin exclusive; insert into t values (1)", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        const OracleSqlite::Catalog catalog = OracleSqlite::catalogOf(reader);
+        QCOMPARE(catalog.failureCode & 0xff, SQLITE_BUSY);
+        QCOMPARE(catalog.unreadTexts().value(0), QStringLiteral("the declared types of the tables could not be read: database is locked"));
+        sqlite3_exec(holder, "commit", nullptr, nullptr, nullptr);
+        const OracleSqlite::Catalog after = OracleSqlite::catalogOf(reader);
+        QVERIFY(after.failure.isEmpty());
+        QCOMPARE(after.columnOrder.value(QStringLiteral("t")), QStringList{"a"});
     }
 
     void initTestCase();
