@@ -160,6 +160,29 @@ class TestOracleAnswers : public QObject {
         QVERIFY2(added, qPrintable(error));
     }
 
+    // Runs `write` with `binds`, then `check`: the write succeeds where `outcome` is empty, else it
+    // fails with the words after the outcome's first seven characters (with the server's number
+    // where they begin "ORA-"); `check`'s rows are `stored` either way.
+    void writeThenCheck(const QString& write, const QStringList& binds, const QString& outcome, const QString& check,
+                        const QString& stored)
+    {
+        DbError e;
+        const bool ok = con->execute(write, bindsOf(binds), nullptr, &e);
+        RecordSet rs;
+        DbError checkError;
+        QVERIFY2(con->query(check, {}, rs, &checkError), qPrintable(checkError.description));
+        if (outcome.isEmpty()) {
+            QVERIFY2(ok, qPrintable(e.description));
+        } else {
+            QVERIFY2(!ok, qPrintable(QStringLiteral("stored ") + rowsText(rs)));
+            const QString part = outcome.mid(7);
+            QVERIFY2(e.description.contains(part), qPrintable(e.description));
+            if (part.startsWith(QLatin1String("ORA-")))
+                QCOMPARE(e.number, part.mid(4, 5).toLongLong());
+        }
+        QCOMPARE(rowsText(rs), stored);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1368,20 +1391,7 @@ private slots:
         addRows(rows);
         if (QTest::currentTestFailed())
             return;
-        const bool ok = con->execute(write, bindsOf(binds), nullptr, &e);
-        RecordSet rs;
-        DbError checkError;
-        QVERIFY2(con->query(check, {}, rs, &checkError), qPrintable(checkError.description));
-        if (outcome.isEmpty()) {
-            QVERIFY2(ok, qPrintable(e.description));
-        } else {
-            QVERIFY2(!ok, qPrintable(QStringLiteral("stored ") + rowsText(rs)));
-            const QString part = outcome.mid(7);
-            QVERIFY2(e.description.contains(part), qPrintable(e.description));
-            if (part.startsWith(QLatin1String("ORA-")))
-                QCOMPARE(e.number, part.mid(4, 5).toLongLong());
-        }
-        QCOMPARE(rowsText(rs), stored);
+        writeThenCheck(write, binds, outcome, check, stored);
     }
 
     // One object SQLite cannot resolve costs only itself: beside a view over dual (a view the
@@ -1477,20 +1487,7 @@ private slots:
         addRows(rows);
         if (QTest::currentTestFailed())
             return;
-        const bool ok = con->execute(write, bindsOf(binds), nullptr, &e);
-        RecordSet rs;
-        DbError checkError;
-        QVERIFY2(con->query(check, {}, rs, &checkError), qPrintable(checkError.description));
-        if (outcome.isEmpty()) {
-            QVERIFY2(ok, qPrintable(e.description));
-        } else {
-            QVERIFY2(!ok, qPrintable(QStringLiteral("stored ") + rowsText(rs)));
-            const QString part = outcome.mid(7);
-            QVERIFY2(e.description.contains(part), qPrintable(e.description));
-            if (part.startsWith(QLatin1String("ORA-")))
-                QCOMPARE(e.number, part.mid(4, 5).toLongLong());
-        }
-        QCOMPARE(rowsText(rs), stored);
+        writeThenCheck(write, binds, outcome, check, stored);
     }
 
     // The catalog read beside a broken view: every other object read, the broken one named with
