@@ -1088,9 +1088,15 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
     }
     if (rows)
         *rows = changed >= 0 ? changed : sqlite3_changes(m_sqlite);
+    const QString filledBy = tr.filledBy, unmade = tr.unmade;
     releaseStatement(prepared);
     if (tr.definition)
         forgetCatalog();
+    if (!filledBy.isEmpty() && !fillMadeTable(filledBy, unmade, rows, err)) {
+        if (out)
+            out->close();
+        return false;
+    }
     if (out)
         out->finishRows();
     if (afterStatement)
@@ -1258,6 +1264,7 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
         return false;
     };
     QString text = sql;
+    QString filledBy, unmade;
     if (m_profile.rewritesSql()) {
         const OracleSqlite::Catalog* known = catalog();
         if (!catalogFailure(known, err).isEmpty())
@@ -1272,6 +1279,8 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
             return refuse(tr.errorNumber, tr.error);
         if (tr.definition)
             m_catalog.reset();
+        filledBy = tr.filledBy;
+        unmade = tr.unmade;
         if (tr.sql.isEmpty()) {
             // Only blanks or a comment: nothing to run.
             if (out) {
@@ -1355,7 +1364,17 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
     }
     if (rows)
         *rows = q.numRowsAffected();
-    return true;
+    q.finish();
+    return filledBy.isEmpty() || fillMadeTable(filledBy, unmade, rows, err);
+}
+
+bool DbConnection::fillMadeTable(const QString& filledBy, const QString& unmade, int* rows, DbError* err)
+{
+    if (execute(filledBy, {}, rows, err))
+        return true;
+    DbError ignored;
+    execute(unmade, {}, nullptr, &ignored);
+    return false;
 }
 
 bool DbConnection::rawExec(const char* sql, DbError* err)

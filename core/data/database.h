@@ -128,6 +128,9 @@ private:
     bool sqliteQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err);
     // An update whose key SQLite checked row by row, made again with the key checked at the end
     // (OracleSqlite::Translation::keysAtTheEnd); `first`: the update's own failure.
+    // The rows of a create table ... as select written into the table it made (filledBy); the
+    // table taken away again (unmade) where they cannot be, as the server makes none.
+    bool fillMadeTable(const QString& filledBy, const QString& unmade, int* rows, DbError* err);
     bool keysAtTheEnd(const OracleSqlite::Translation& tr, const SqlBinds& binds, int* changed, const DbError& first,
                       DbError* err);
     bool odbcQuery(const QString& sql, const SqlBinds& binds, RecordSet* out, int* rows, DbError* err);

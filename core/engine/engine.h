@@ -89,6 +89,11 @@ struct Translation {
     qint64 errorNumber = 0;
     bool forUpdate = false;   // the statement ended with for update
     bool definition = false;  // a table definition (create, drop, alter): the catalog changes
+    // A create table ... as select: the table made, its rows are written by this statement (the
+    // query's insert, run through the engine on the new catalog); where it fails, `unmade` takes
+    // the table away again, as the server makes none.
+    QString filledBy;
+    QString unmade;
     // Placeholders compared with a text column or text expression: bound to a number, they make
     // Oracle convert the text side (translate again with them in numberBinds).
     QStringList textBinds;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <tuple>
 
 namespace OracleSqlite {
 
@@ -1257,46 +1258,97 @@ bool parserHolds(const QString& sql)
     return !std::strstr(e, "parser stack overflow") && !std::strstr(e, "Expression tree is too large");
 }
 
+// A definition's text read into tokens, with what its readers ask of them.
+struct DefinitionTokens {
+    explicit DefinitionTokens(const QString& text) : sql(text), read(readTextTokens(text, &tokens)) {}
+    const QString& sql;
+    std::vector<TextToken> tokens;
+    bool read;  // false: a literal, quoted name or comment left open (SQLite says where)
+
+    bool isWord(size_t k, const char* w) const
+    {
+        return k < tokens.size() && tokens[k].kind == TextToken::Kind::Word && tokens[k].word == QLatin1String(w);
+    }
+    bool isSymbol(size_t k, const char* c) const
+    {
+        return k < tokens.size() && tokens[k].kind == TextToken::Kind::Symbol && tokens[k].word == QLatin1String(c);
+    }
+    bool isName(size_t k) const
+    {
+        return k < tokens.size() && (tokens[k].kind == TextToken::Kind::Word || tokens[k].kind == TextToken::Kind::QuotedName);
+    }
+    // A name as the catalog keys it: lower case, a quoted name without its quotes.
+    QString nameOf(size_t k) const
+    {
+        const TextToken& t = tokens[k];
+        return t.kind == TextToken::Kind::QuotedName ? sql.mid(t.pos + 1, t.end - t.pos - 2).toLower() : t.word;
+    }
+    // The token that closes the parenthesis opening at k (the count of tokens where none does).
+    size_t closing(size_t k) const
+    {
+        for (int depth = 0; k < tokens.size(); ++k) {
+            depth += isSymbol(k, "(") ? 1 : isSymbol(k, ")") ? -1 : 0;
+            if (depth == 0)
+                return k;
+        }
+        return tokens.size();
+    }
+    // The text of tokens [from, end).
+    QString text(size_t from, size_t end) const { return sql.mid(tokens[from].pos, tokens[end - 1].end - tokens[from].pos); }
+    // create [global] [temp|temporary] <kind>: the place of the kind's word (0 for another statement).
+    size_t createdKind() const
+    {
+        if (!isWord(0, "create"))
+            return 0;
+        size_t k = 1;
+        while (isWord(k, "global") || isWord(k, "temp") || isWord(k, "temporary") || isWord(k, "force") || isWord(k, "noforce"))
+            ++k;
+        return k;
+    }
+};
+
+// The words that open a constraint of a table's list, and those that end a column's type (a
+// column's constraints, a generated column's "as").
+const QSet<QString>& tableConstraintWords()
+{
+    static const QSet<QString> words{QStringLiteral("constraint"), QStringLiteral("primary"), QStringLiteral("unique"),
+                                     QStringLiteral("check"), QStringLiteral("foreign")};
+    return words;
+}
+
+const QSet<QString>& columnConstraintWords()
+{
+    static const QSet<QString> words{QStringLiteral("constraint"), QStringLiteral("primary"),    QStringLiteral("unique"),
+                                     QStringLiteral("check"),      QStringLiteral("not"),        QStringLiteral("null"),
+                                     QStringLiteral("default"),    QStringLiteral("references"), QStringLiteral("collate"),
+                                     QStringLiteral("generated"),  QStringLiteral("as")};
+    return words;
+}
+
 // A table's columns each of a type, as the server reads them: SQLite keeps a column written
 // without one as a column of any value; the server fails ORA-00902. A create table as select
 // names its columns, if it names them, without types.
 void checkColumnTypes(const QString& sql)
 {
-    std::vector<TextToken> tokens;
-    if (!readTextTokens(sql, &tokens))
-        return;  // left open: SQLite says where
+    const DefinitionTokens d(sql);
+    const std::vector<TextToken>& tokens = d.tokens;
     using Kind = TextToken::Kind;
-    const auto isWord = [&](size_t k, const char* w) {
-        return k < tokens.size() && tokens[k].kind == Kind::Word && tokens[k].word == QLatin1String(w);
-    };
-    const auto isSymbol = [&](size_t k, const char* c) {
-        return k < tokens.size() && tokens[k].kind == Kind::Symbol && tokens[k].word == QLatin1String(c);
-    };
+    const auto isWord = [&](size_t k, const char* w) { return d.isWord(k, w); };
+    const auto isSymbol = [&](size_t k, const char* c) { return d.isSymbol(k, c); };
     // create [global] [temp|temporary] table name (
-    size_t k = 1;
-    while (isWord(k, "global") || isWord(k, "temp") || isWord(k, "temporary"))
-        ++k;
-    if (!isWord(0, "create") || !isWord(k, "table"))
+    size_t k = d.createdKind();
+    if (!d.read || !isWord(k, "table"))
         return;
     while (k < tokens.size() && !isSymbol(k, "(")) {
         if (isWord(k, "as"))
             return;
         ++k;
     }
-    size_t close = k;
-    for (int depth = 0; close < tokens.size(); ++close) {
-        depth += isSymbol(close, "(") ? 1 : isSymbol(close, ")") ? -1 : 0;
-        if (depth == 0)
-            break;
-    }
+    const size_t close = d.closing(k);
     if (close >= tokens.size() || isWord(close + 1, "as"))
         return;
-    static const QSet<QString> tableConstraints{QStringLiteral("constraint"), QStringLiteral("primary"), QStringLiteral("unique"),
-                                                QStringLiteral("check"), QStringLiteral("foreign")};
-    static const QSet<QString> columnConstraints{QStringLiteral("constraint"), QStringLiteral("primary"), QStringLiteral("unique"),
-                                                 QStringLiteral("check"),      QStringLiteral("not"),     QStringLiteral("null"),
-                                                 QStringLiteral("default"),    QStringLiteral("references"),
-                                                 QStringLiteral("collate"),    QStringLiteral("generated"), QStringLiteral("as")};
+    const QSet<QString>& tableConstraints = tableConstraintWords();
+    const QSet<QString>& columnConstraints = columnConstraintWords();
     for (size_t j = k + 1; j < close;) {
         const TextToken& column = tokens[j];
         if (!(column.kind == Kind::Word && tableConstraints.contains(column.word))) {
@@ -1378,6 +1430,37 @@ QString definitionText(const QString& sql, const Catalog* catalog)
     return out + sql.mid(copied);
 }
 
+// The one-row table dual of a definition: a view is read in its own schema, where the
+// connection's dual (a table of temp) is not, so the view keeps a row of its own in its place.
+QString withDualOfItsOwn(const QString& sql)
+{
+    std::vector<TextToken> tokens;
+    if (!readTextTokens(sql, &tokens))
+        return sql;
+    using Kind = TextToken::Kind;
+    static const QSet<QString> notAnAlias{QStringLiteral("where"),  QStringLiteral("group"),   QStringLiteral("order"),
+                                          QStringLiteral("union"),  QStringLiteral("except"),  QStringLiteral("intersect"),
+                                          QStringLiteral("having"), QStringLiteral("limit"),   QStringLiteral("join"),
+                                          QStringLiteral("left"),   QStringLiteral("inner"),   QStringLiteral("cross"),
+                                          QStringLiteral("natural"), QStringLiteral("on"),     QStringLiteral("window")};
+    QString out;
+    qsizetype copied = 0;
+    for (size_t j = 0; j < tokens.size(); ++j) {
+        const TextToken& t = tokens[j];
+        const bool dotted = (j > 0 && tokens[j - 1].word == QLatin1String(".")) || (j + 1 < tokens.size() && tokens[j + 1].word == QLatin1String("."));
+        const bool afterFrom = j > 0 && (tokens[j - 1].word == QLatin1String("from") || tokens[j - 1].word == QLatin1String(",")
+                                         || tokens[j - 1].word == QLatin1String("join"));
+        if (t.kind != Kind::Word || t.word != QLatin1String("dual") || dotted || !afterFrom)
+            continue;
+        const bool aliased = j + 1 < tokens.size() && (tokens[j + 1].kind == Kind::QuotedName
+                                                       || (tokens[j + 1].kind == Kind::Word && !notAnAlias.contains(tokens[j + 1].word)));
+        out += QStringView(sql).mid(copied, t.pos - copied);
+        out += aliased ? QStringLiteral("(select 'X' as dummy)") : QStringLiteral("(select 'X' as dummy) dual");
+        copied = t.end;
+    }
+    return out + sql.mid(copied);
+}
+
 } // namespace
 
 } // namespace translation
@@ -1385,6 +1468,258 @@ QString definitionText(const QString& sql, const Catalog* catalog)
 using namespace translation;
 
 namespace {
+
+Translation translateOnce(const QString& sql, const Catalog* catalog, const QStringList& numberBinds);
+
+// A definition whose parts are statements or values of the server's (a view's query, a create
+// table's query, a column's default, a check's condition) with those parts read and written as
+// a statement is, so what the definition keeps answers later as the server answers; a part the
+// engine refuses refuses the definition, as the server refuses it when it is made.
+// The text a translation of a statement of the engine's own making gives between a known
+// opening and ending: the part of it that stands for a value or a condition of a definition.
+// A writing of another shape (the engine wrote the statement around it) is refused by name.
+QString writtenPart(const QString& statement, const QString& opening, const QString& ending, const Catalog* catalog,
+                    const QString& what)
+{
+    const Translation t = translateOnce(statement, catalog, {});
+    if (!t.ok())
+        refuse(t.errorNumber, t.error);
+    if (!t.sql.startsWith(opening) || !t.sql.endsWith(ending) || t.sql.size() <= opening.size() + ending.size())
+        unsupported(what);
+    return t.sql.mid(opening.size(), t.sql.size() - opening.size() - ending.size());
+}
+
+// create table name (columns ...): each column's default written as the server writes a value
+// into the column (converted into its type, sysdate as the engine's clock), each check's
+// condition as the server reads it (its columns by their declared types, || of NULL, /).
+QString tableDefinitionRead(const DefinitionTokens& d, size_t k, const Catalog* catalog)
+{
+    using Kind = TextToken::Kind;
+    const QString& sql = d.sql;
+    const std::vector<TextToken>& tokens = d.tokens;
+    const auto isWord = [&](size_t j, const char* w) { return d.isWord(j, w); };
+    const auto isSymbol = [&](size_t j, const char* c) { return d.isSymbol(j, c); };
+    const auto closing = [&](size_t j) { return d.closing(j); };
+    // table [if not exists] [schema.]name (
+    ++k;
+    if (isWord(k, "if") && isWord(k + 1, "not") && isWord(k + 2, "exists"))
+        k += 3;
+    if (k >= tokens.size())
+        return sql;
+    QString schema = QStringLiteral("main"), table = d.nameOf(k);
+    const qsizetype nameFrom = tokens[k].pos;
+    if (isSymbol(k + 1, ".") && k + 2 < tokens.size()) {
+        schema = table;
+        table = d.nameOf(k + 2);
+        k += 2;
+    }
+    const QString written = sql.mid(nameFrom, tokens[k].end - nameFrom);
+    ++k;
+    if (!isSymbol(k, "("))
+        return sql;
+    const size_t close = closing(k);
+    if (close >= tokens.size())
+        return sql;
+    const QSet<QString>& tableConstraints = tableConstraintWords();
+    const QSet<QString>& columnConstraints = columnConstraintWords();
+    // The elements between the commas of the list: [first, end) of each.
+    std::vector<std::pair<size_t, size_t>> elements;
+    for (size_t j = k + 1, from = k + 1; j <= close; ++j) {
+        if (j == close || isSymbol(j, ",")) {
+            elements.emplace_back(from, j);
+            from = j + 1;
+        } else if (isSymbol(j, "(")) {
+            j = closing(j);
+        }
+    }
+    // The table as the checks and defaults read it: its columns of their declared types.
+    Catalog own = catalog ? *catalog : Catalog();
+    struct Column {
+        QString name;
+        size_t from, end;
+    };
+    std::vector<Column> columns;
+    for (const auto& [from, end] : elements) {
+        if (from >= end || (tokens[from].kind == Kind::Word && tableConstraints.contains(tokens[from].word)))
+            continue;
+        size_t typeEnd = from + 1;
+        while (typeEnd < end && !(tokens[typeEnd].kind == Kind::Word && columnConstraints.contains(tokens[typeEnd].word))) {
+            if (isSymbol(typeEnd, "("))
+                typeEnd = closing(typeEnd);
+            ++typeEnd;
+        }
+        const QString type = typeEnd > from + 1 ? sql.mid(tokens[from + 1].pos, tokens[typeEnd - 1].end - tokens[from + 1].pos) : QString();
+        bool notNull = false;
+        for (size_t j = typeEnd; j + 1 < end; ++j)
+            notNull = notNull || (isWord(j, "not") && isWord(j + 1, "null")) || (isWord(j, "primary") && isWord(j + 1, "key"));
+        own.add({schema, table, d.nameOf(from), type, notNull ? QStringLiteral("1") : QStringLiteral("0")});
+        columns.push_back({d.nameOf(from), typeEnd, end});
+    }
+    const QHash<QString, ColumnInfo> declared = own.tables.value(schema + QLatin1Char('.') + table);
+    // The parts rewritten: [from, end) of the text -> what stands there.
+    std::vector<std::tuple<qsizetype, qsizetype, QString>> parts;
+    const auto checkAt = [&](size_t j) {
+        // check ( condition )
+        const size_t end = closing(j + 1);
+        if (end >= tokens.size() || end == j + 2)
+            return;
+        const QString condition = sql.mid(tokens[j + 2].pos, tokens[end - 1].end - tokens[j + 2].pos);
+        const QString opening = QStringLiteral("select 1 from ") + written + QStringLiteral(" where ");
+        parts.emplace_back(tokens[j + 2].pos, tokens[end - 1].end,
+                           writtenPart(opening + condition, opening, QString(), &own,
+                                       QStringLiteral("a check condition of this form (check (%1))").arg(condition)));
+    };
+    for (const Column& c : columns) {
+        for (size_t j = c.from; j < c.end; ++j) {
+            if (isWord(j, "check") && isSymbol(j + 1, "(")) {
+                checkAt(j);
+                j = closing(j + 1);
+            } else if (isWord(j, "default") && j + 1 < c.end) {
+                size_t end = j + 2;
+                while (end < c.end && !(tokens[end].kind == Kind::Word && columnConstraints.contains(tokens[end].word)))
+                    end = isSymbol(end, "(") ? closing(end) + 1 : end + 1;
+                const QString value = sql.mid(tokens[j + 1].pos, tokens[end - 1].end - tokens[j + 1].pos);
+                const QString opening = QStringLiteral("select ");
+                const QString ending = QStringLiteral(" ora_default from dual");
+                const QString v = writtenPart(opening + value + ending, opening, ending, &own,
+                                              QStringLiteral("a default of this form (default %1)").arg(value));
+                parts.emplace_back(tokens[j + 1].pos, tokens[end - 1].end,
+                                   QLatin1Char('(') + writtenAs(declared.value(c.name), v, false) + QLatin1Char(')'));
+                j = end - 1;
+            }
+        }
+    }
+    for (const auto& [from, end] : elements) {
+        // [constraint name] check (condition) of the table
+        const size_t j = isWord(from, "constraint") ? from + 2 : from;
+        if (isWord(j, "check") && isSymbol(j + 1, "("))
+            checkAt(j);
+    }
+    QString out;
+    qsizetype copied = 0;
+    std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
+    for (const auto& [from, end, text] : parts) {
+        out += QStringView(sql).mid(copied, from - copied);
+        out += text;
+        copied = end;
+    }
+    return out + sql.mid(copied);
+}
+
+QString definitionRead(const QString& sql, const Catalog* catalog)
+{
+    const DefinitionTokens d(sql);
+    const std::vector<TextToken>& tokens = d.tokens;
+    using Kind = TextToken::Kind;
+    const size_t k = d.createdKind();
+    if (!d.read || k == 0)
+        return sql;
+    if (d.isWord(k, "table"))
+        return tableDefinitionRead(d, k, catalog);
+    if (!d.isWord(k, "view"))
+        return sql;
+    // create view name [(columns)] as <query>: the first "as" outside parentheses.
+    int depth = 0;
+    for (size_t j = k + 1; j < tokens.size(); ++j) {
+        const TextToken& t = tokens[j];
+        if (t.kind == Kind::Symbol)
+            depth += t.word == QLatin1String("(") ? 1 : t.word == QLatin1String(")") ? -1 : 0;
+        if (depth != 0 || !d.isWord(j, "as") || j + 1 >= tokens.size())
+            continue;
+        const Translation query = translateOnce(sql.mid(tokens[j + 1].pos), catalog, {});
+        if (!query.ok())
+            refuse(query.errorNumber, query.error);
+        return sql.left(t.end) + QLatin1Char(' ') + withDualOfItsOwn(query.sql);
+    }
+    return sql;
+}
+
+// create table name [(columns)] as query: the server makes the table with a column of each
+// item's kind (an item that is a column keeps its column's declared type), then fills it with
+// the query's rows, each value converted as a write into its column converts it. The engine
+// makes the typed table, then writes the rows by an insert of the query through the engine
+// (Translation::filledBy), the table taken away again (Translation::unmade) where they cannot
+// be written. False for a definition of another form.
+bool createdAs(const QString& sql, const Catalog* catalog, Translation* r)
+{
+    const DefinitionTokens d(sql);
+    const std::vector<TextToken>& tokens = d.tokens;
+    const auto isWord = [&](size_t j, const char* w) { return d.isWord(j, w); };
+    const auto isSymbol = [&](size_t j, const char* c) { return d.isSymbol(j, c); };
+    size_t k = d.createdKind();
+    if (!d.read || k == 0 || !isWord(k, "table") || k + 1 >= tokens.size())
+        return false;
+    ++k;
+    const qsizetype nameFrom = tokens[k].pos;
+    if (isSymbol(k + 1, ".") && k + 2 < tokens.size())
+        k += 2;
+    const QString name = sql.mid(nameFrom, tokens[k].end - nameFrom);
+    ++k;
+    QStringList listed;
+    if (isSymbol(k, "(")) {
+        for (++k; k < tokens.size() && !isSymbol(k, ")"); ++k)
+            if (!isSymbol(k, ","))
+                listed << sql.mid(tokens[k].pos, tokens[k].end - tokens[k].pos);
+        ++k;
+    }
+    if (!isWord(k, "as") || k + 1 >= tokens.size())
+        return false;
+    const QString query = sql.mid(tokens[k + 1].pos);
+    Reading reading;
+    reading.tokens = tokenize(query);
+    readStatement(reading);
+    Findings findings(reading);
+    checkNames(reading, findings, catalog, {});
+    int select = -1;
+    reading.walk(reading.root, [&](int i) {
+        if (select < 0 && reading.at(i).kind == K::Select)
+            select = i;
+        return select < 0;
+    });
+    if (select < 0)
+        return false;
+    QStringList columns, names;
+    for (int item : reading.at(select).kids) {
+        const Node& n = reading.at(item);
+        if (n.kind != K::Item)
+            continue;
+        const int v = n.kids.front();
+        const Node& value = reading.at(v);
+        if (value.kind == K::Star)
+            unsupported(QStringLiteral("create table ... as select * (name the query's columns)"));
+        QString column = n.alias >= 0 ? reading.token(n.alias).raw
+                                      : value.kind == K::Column ? reading.token(value.e - 1).raw : QString();
+        if (names.size() < listed.size())
+            column = listed[names.size()];
+        if (column.isEmpty())
+            refuse(998, QStringLiteral("ORA-00998: must name this expression with a column alias"));
+        const Found& f = findings.at(v);
+        const ColumnInfo& c = f.column;
+        QString type;
+        if (value.kind == K::Column && c.kind == ColumnKind::Char)
+            type = QStringLiteral("char(%1)").arg(c.width);
+        else if (value.kind == K::Column && c.kind == ColumnKind::Text && c.width > 0)
+            type = QStringLiteral("varchar2(%1)").arg(c.width);
+        else if (value.kind == K::Column && c.kind == ColumnKind::Number && c.precision > 0)
+            type = QStringLiteral("number(%1,%2)").arg(c.precision).arg(c.scale);
+        else if (f.type == ValueType::Number)
+            type = QStringLiteral("number");
+        else if (f.type == ValueType::Text)
+            type = QStringLiteral("varchar2(4000)");
+        else if (f.type == ValueType::Date)
+            type = QStringLiteral("date");
+        else
+            unsupported(QStringLiteral("create table ... as select of an item whose type the engine cannot tell (%1)").arg(column));
+        names << column;
+        columns << column + QLatin1Char(' ') + type;
+    }
+    if (!listed.isEmpty() && listed.size() != names.size())
+        refuse(1730, QStringLiteral("ORA-01730: invalid number of column names specified"));
+    r->sql = QStringLiteral("create table ") + name + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+    r->filledBy = QStringLiteral("insert into ") + name + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") ") + query;
+    r->unmade = QStringLiteral("drop table ") + name;
+    return true;
+}
 
 Translation translateOnce(const QString& sql, const Catalog* catalog, const QStringList& numberBinds)
 {
@@ -1398,8 +1733,12 @@ Translation translateOnce(const QString& sql, const Catalog* catalog, const QStr
                 unsupported(QStringLiteral("create or replace ") + words.value(3)
                             + (words.value(3) == QLatin1String("view") ? QStringLiteral(" (drop the view, then create it)") : QString()));
             checkColumnTypes(sql);
-            r.sql = definitionText(sql, catalog);
             r.definition = true;
+            if (createdAs(sql, catalog, &r)) {
+                r.sql = definitionText(r.sql, catalog);
+                return r;
+            }
+            r.sql = definitionText(definitionRead(sql, catalog), catalog);
             return r;
         }
         Reading reading;

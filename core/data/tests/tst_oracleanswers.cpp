@@ -1456,8 +1456,8 @@ private slots:
         row("a view over a dropped table in a subquery",
             "select count(*) from tesmar.lab_amt where 단가 in (select a from tesmar.v_gone)", {},
             "fails: ORA-04063: view \"TESMAR.V_GONE\" has errors", prices, "9:700");
-        // The server reads a view over dual; the engine names it until it reads such a view.
-        row("a read of a view over dual", "select n from tesmar.v_q", {}, "fails: \"TESMAR.V_Q\"", prices, "9:700");
+        // A view over dual reads as the server reads it, beside the broken one.
+        row("a read of a view over dual", "select n from tesmar.v_q", {}, "", "select n + 1 from tesmar.v_q", "2");
     }
 
     void brokenViewsCostOnlyThemselves()
@@ -1488,6 +1488,122 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         writeThenCheck(write, binds, outcome, check, stored);
+    }
+
+    // What a definition keeps answers later as the server answers: a view's query, a create
+    // table's query, a default and a check are read and written as a statement is. Each row runs
+    // its definitions and writes in a transaction of its own, undone after it.
+    void definitionsKeepTheServersRules_data()
+    {
+        QTest::addColumn<QStringList>("before");  // run first, each succeeding
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("oracle");      // the rows, or "fails: <part of the error>"
+        const auto add = [](const char* name, const QStringList& before, const char* sql, const char* oracle) {
+            QTest::newRow(name) << before << QString::fromUtf8(sql) << QString::fromUtf8(oracle);
+        };
+        const QString price = QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (1, 'a', 600)");
+        const QStringList days{QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (1, 'a', 1)"),
+                               QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (2, 'a', 1)"),
+                               QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (3, 'a', 1)")};
+        const QString code = QStringLiteral("insert into tesmar.code (분류, 코드, 설명) values ('A', '7', 'x')");
+        // Views.
+        add("quotients in a view over dual", {"create view tesmar.v_d as select 1/3 a, 10/4 b from dual"},
+            "select a, b from tesmar.v_d", "0.33333333333333333333333333333333333333|2.5");
+        add("a view of a column's quotient", {price, "create view tesmar.v_p as select 단가 / 7 p from tesmar.lab_amt"},
+            "select p from tesmar.v_p", "85.714285714285714285714285714285714286");
+        add("a view summing halves", days + QStringList{"create view tesmar.v_s as select sum(일자 / 2) s from tesmar.lab_amt"},
+            "select s from tesmar.v_s", "3");
+        add("a text joined with NULL in a view", {"create view tesmar.v_c as select 'a' || null c from dual"},
+            "select c from tesmar.v_c", "a");
+        add("a text column against a number in a view",
+            {code, "create view tesmar.v_t as select 코드 from tesmar.code where 분류 = 2"}, "select count(*) from tesmar.v_t",
+            "fails: ORA-01722");
+        add("a text column ordered against a number in a view",
+            {code, "insert into tesmar.code (분류, 코드, 설명) values ('A', 'x7', 'y')",
+             "create view tesmar.v_t as select 코드 from tesmar.code where 코드 > 5"}, "select count(*) from tesmar.v_t",
+            "fails: ORA-01722");
+        add("rownum in a view", {"create view tesmar.v_r as select rownum r from dual"}, "select r from tesmar.v_r", "1");
+        add("sysdate in a view", {"create view tesmar.v_now as select sysdate d from dual"}, "select d + 1 from tesmar.v_now",
+            "2024-07-16 10:20:30");
+        add("dual under an alias in a view", {"create view tesmar.v_a as select x.dummy d from dual x"},
+            "select d from tesmar.v_a", "X");
+        add("a view over a view over dual",
+            {"create view tesmar.v_1 as select 1 n from dual", "create view tesmar.v_2 as select n + 1 m from tesmar.v_1"},
+            "select m from tesmar.v_2", "2");
+        add("a view whose query the server refuses", {}, "create view tesmar.v_bad as select nosuch from dual",
+            "fails: ORA-00904");
+        // A create table as select: columns of the query's kinds, its rows written as into them.
+        add("figures and a quotient into a table made by a query",
+            {"create table tesmar.t_as as select 1.234 a, 2.345 b, 1/4 c from dual"}, "select a, b, c, c * 3 from tesmar.t_as",
+            "1.234|2.345|0.25|0.75");
+        add("a third into a table made by a query, refused by name", {},
+            "create table tesmar.t_as as select 1/3 c from dual", "fails: the number .33333333333333333333333333333333333333 in the column \"TESMAR\".\"T_AS\".\"C\"");
+        add("a table made by a query keeps its columns' types",
+            {"create table tesmar.t_src (c char(2), n number(3,1))", "create table tesmar.t_as as select c, n from tesmar.t_src"},
+            "insert into tesmar.t_as (c, n) values ('abc', 1)", "fails: ORA-12899");
+        add("a table made by a query keeps its numbers' scale",
+            {"create table tesmar.t_src (c char(2), n number(3,1))", "create table tesmar.t_as as select c, n from tesmar.t_src",
+             "insert into tesmar.t_as (c, n) values ('a', 1.26)"},
+            "select c || '|', n from tesmar.t_as", "a ||1.3");
+        add("a table made by a query orders its numbers by value",
+            {"create table tesmar.t_as as select 1/4 q from dual union all select 3 from dual union all select 2 from dual"},
+            "select q from tesmar.t_as order by q", "0.25;2;3");
+        add("an expression without a name in a table made by a query", {}, "create table tesmar.t_as as select 1 + 1 from dual",
+            "fails: ORA-00998");
+        add("a table made by a query whose rows cannot be written", {},
+            "create table tesmar.t_as as select to_number('x') n from dual", "fails: ORA-01722");
+        // Checks: the condition as the server reads it; a row it finds false refused (NULL passes).
+        const QString halves = QStringLiteral("create table tesmar.t_chk (a number check (a/2 > 1), b varchar2(5))");
+        add("a check of a quotient passing", {halves, "insert into tesmar.t_chk (a) values (3)"}, "select a from tesmar.t_chk", "3");
+        add("a check of a quotient refusing", {halves}, "insert into tesmar.t_chk (a) values (2)", "fails: ORA-02290");
+        const QString joined = QStringLiteral("create table tesmar.t_chk (a number, b varchar2(5), constraint t_chk_b check (b || 'x' <> 'x'))");
+        add("a check joining NULL with a text", {joined}, "insert into tesmar.t_chk (a) values (1)", "fails: ORA-02290");
+        add("a check joining a text with a text", {joined, "insert into tesmar.t_chk (a, b) values (1, 'y')"},
+            "select b from tesmar.t_chk", "y");
+        add("a check of a text against a number",
+            {"create table tesmar.t_chk (a varchar2(5) check (a > 0))", "insert into tesmar.t_chk (a) values ('7')"},
+            "insert into tesmar.t_chk (a) values ('x')", "fails: ORA-01722");
+        // Defaults: written as the server writes a value into the column.
+        add("sysdate as a default",
+            {"create table tesmar.t_def (k number, d date default sysdate)", "insert into tesmar.t_def (k) values (1)"},
+            "select d + 1 from tesmar.t_def", "2024-07-16 10:20:30");
+        add("a default wider than its column", {"create table tesmar.t_def (k number, v varchar2(3) default 'abcd')"},
+            "insert into tesmar.t_def (k) values (1)", "fails: ORA-12899");
+        add("a quotient as a default",
+            {"create table tesmar.t_def (k number, q number(5,2) default 1/3)", "insert into tesmar.t_def (k) values (1)"},
+            "select q from tesmar.t_def", "0.33");
+        add("a number default of a text column",
+            {"create table tesmar.t_def (k number, v varchar2(3) default 0.5)", "insert into tesmar.t_def (k) values (1)"},
+            "select v from tesmar.t_def", ".5");
+        add("NULL as a default of a column that takes none",
+            {"create table tesmar.t_def (k number, v varchar2(3) default null not null)"},
+            "insert into tesmar.t_def (k) values (1)", "fails: ORA-01400");
+    }
+
+    void definitionsKeepTheServersRules()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, sql);
+        QFETCH(QString, oracle);
+        DbError e;
+        QVERIFY2(con->begin(&e), qPrintable(e.description));
+        const auto undo = qScopeGuard([this] { con->rollback(); });
+        for (const QString& s : before)
+            QVERIFY2(con->execute(s, {}, nullptr, &e), qPrintable(s + QStringLiteral(": ") + e.description));
+        RecordSet rs;
+        const bool ok = sql.startsWith(QLatin1String("select")) ? con->query(sql, {}, rs, &e) : con->execute(sql, {}, nullptr, &e);
+        if (oracle.startsWith(QLatin1String("fails"))) {
+            QVERIFY2(!ok, qPrintable(QStringLiteral("answered ") + rowsText(rs)));
+            QVERIFY2(e.description.contains(oracle.mid(7)), qPrintable(e.description));
+            // A table refused with its rows is not left behind.
+            if (sql.startsWith(QLatin1String("create table tesmar.t_as"))) {
+                QVERIFY(!con->query(QStringLiteral("select count(*) from tesmar.t_as"), {}, rs, &e));
+                QVERIFY2(e.description.contains(QLatin1String("ORA-00942")), qPrintable(e.description));
+            }
+            return;
+        }
+        QVERIFY2(ok, qPrintable(e.description));
+        QCOMPARE(rowsText(rs), oracle);
     }
 
     // The catalog read beside a broken view: every other object read, the broken one named with
