@@ -88,70 +88,30 @@ bool placeOfReal(double d, NumberPlace& p)
     return true;
 }
 
-// An exact number's plain text ("-123.045", "0.00012", "123456789012345678901234").
+// An exact number's text, read as every exact number is read (Decimal): its sign, and the
+// significant digits and the place of the point among them.
 bool placeOfText(std::string_view t, NumberPlace& p)
 {
-    size_t i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
-        negative = t[i++] == '-';
-    int whole = 0;       // digits before the point
-    int firstAt = -1;    // place of the first significant digit among all digits
-    int seen = 0;
-    bool point = false;
-    p.size = 0;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (!isDigit(c))
-            return false;
-        if (!point)
-            ++whole;
-        if (firstAt < 0 && c != '0')
-            firstAt = seen;
-        if (firstAt >= 0 && p.size < NumberPlace::kMax)
-            p.digits[p.size++] = c;
-        ++seen;
-    }
-    if (seen == 0)
+    Decimal d;
+    if (Decimal::fromLatin1(t, &d) != Decimal::Read::Number)
         return false;
-    if (firstAt < 0) {
-        p.sign = 0;
+    p.sign = d.isZero() ? 0 : d.isNegative() ? -1 : 1;
+    if (p.sign == 0)
         return true;
-    }
-    p.sign = negative ? -1 : 1;
-    p.exponent = whole - 1 - firstAt;
-    p.trim();
+    std::string digits;
+    p.exponent = d.appendDigits(digits) - 1;
+    p.size = int(std::min(digits.size(), size_t(NumberPlace::kMax)));
+    std::memcpy(p.digits, digits.data(), size_t(p.size));
     return true;
 }
 
-// The sign of an exact number's plain text, read by the grammar placeOfText reads (false where
-// that refuses the text: more than one point, another character, no digit), without gathering
-// its digits: one pass that stops at the first character it refuses.
 bool signOfText(std::string_view t, int& sign)
 {
-    const char* p = t.data();
-    const char* const end = p + t.size();
-    bool negative = false;
-    if (p < end && (*p == '-' || *p == '+'))
-        negative = *p++ == '-';
-    bool point = false, digit = false, nonZero = false;
-    for (; p < end; ++p) {
-        const unsigned d = unsigned(static_cast<unsigned char>(*p)) - '0';
-        if (d <= 9) {
-            digit = true;
-            nonZero |= d != 0;
-        } else if (*p == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    sign = !nonZero ? 0 : negative ? -1 : 1;
-    return digit;
+    Decimal d;
+    if (Decimal::fromLatin1(t, &d) != Decimal::Read::Number)
+        return false;
+    sign = d.isZero() ? 0 : d.isNegative() ? -1 : 1;
+    return true;
 }
 
 // The sign of a number (false for a value that is none, as placeOf).
