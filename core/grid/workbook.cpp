@@ -50,6 +50,8 @@ constexpr qint64 kInflateRatioFrom = qint64(4) << 20;
 // - one step of the XML reader (a tag, a comment, a run of text or blanks) reads at most 1 MiB:
 //   a cell's text of 32,767 characters, each written as a character reference, is under 300 KB;
 constexpr qint64 kMaxStepBytes = qint64(1) << 20;
+// - elements nest at most 128 deep (a sheet's deepest, in its extensions, about 10);
+constexpr int kMaxDepth = 128;
 // - the cells and texts one sheet holds take at most 256 MiB (11 million cells of numbers).
 constexpr qint64 kMaxHeldBytes = qint64(256) << 20;
 // Progress is reported every this many bytes of a part read.
@@ -636,7 +638,8 @@ std::unique_ptr<ZipEntryDevice> ZipArchive::openEntry(const Entry& entry, qint64
 }
 
 // One part of the package read as XML within its bounds: each step of the reader takes at most
-// kMaxStepBytes of the part, a text at most a cell's characters, and progress is reported as it
+// kMaxStepBytes of the part, a text at most a cell's characters, elements nest at most kMaxDepth
+// deep (the reader keeps every open element), and progress is reported as it
 // goes. A step past a bound, a damaged entry or a cancel through the progress ends the reading
 // with an error of the reader, so every loop over it stops.
 class PartReader {
@@ -664,6 +667,10 @@ public:
         const auto token = m_xml.readNext();
         if (m_device->failed() && !m_xml.hasError())
             m_xml.raiseError(QStringLiteral("damaged entry"));
+        else if (token == QXmlStreamReader::StartElement && ++m_depth > kMaxDepth)
+            m_xml.raiseError(QStringLiteral("elements nested past any sheet's"));
+        else if (token == QXmlStreamReader::EndElement)
+            --m_depth;
         return token;
     }
 
@@ -763,6 +770,7 @@ private:
     Report m_report;
     QXmlStreamReader m_xml;
     qint64 m_reported = 0;
+    int m_depth = 0;
     bool m_cancelled = false;
 };
 

@@ -1029,6 +1029,19 @@ private slots:
             row("many small comments in a sheet")
                 << PackageWithEntry(MiBsOf(sheet, sheetHead + row1, "<!--a-->", mib, row2 + sheetTail));
         }
+        // Entities that expand to a billion characters, declared in the part itself.
+        {
+            QByteArray dtd = "<!DOCTYPE x:worksheet [<!ENTITY e0 \"aaaaaaaaaa\">";
+            for (int i = 1; i < 10; ++i)
+                dtd += "<!ENTITY e" + QByteArray::number(i) + " \"" + QByteArray("&e" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+            dtd += "]>";
+            QTest::newRow("entities of a billion characters") << Zip(Replaced(
+                HandWrittenPackage(), QStringLiteral("book/sheets/one.xml"),
+                dtd + "<x:worksheet " + kSheetNs + "><x:sheetData><x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>&e9;</x:t></x:is></x:c></x:row></x:sheetData></x:worksheet>"));
+        }
+        // Elements nested deeper than any sheet's: the reader keeps each open one.
+        QTest::newRow("elements nested 200,000 deep")
+            << PackageWithRows(QByteArray("<x:a>").repeated(200000) + QByteArray("</x:a>").repeated(200000));
         for (const qint64 mib : {2048, 60}) {
             QTest::addRow("the workbook part, a comment, %lld MiB", mib) << PackageWithEntry(MiBsOf(
                 workbook, "<x:workbook " + kSheetNs + "><!--", "x", mib,
