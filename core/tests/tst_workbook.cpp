@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1306,6 +1307,23 @@ private slots:
         QVERIFY(wb.wasCancelled());
         QVERIFY(!wb.isOpen());
         QCOMPARE(error, QStringLiteral("엑셀 파일 읽기를 취소했습니다.\n") + QDir::toNativeSeparators(path));
+
+        // Through the dialog: it shows while the workbook part is read, and its 취소 stops the opening.
+        ReadProgressDialog progress(QStringLiteral("읽는 중"), nullptr, 0);
+        const auto shown = progress.callback();
+        QString cancelText;
+        wb.setProgress([&](int done, int total) {
+            if (progress.dialog() && progress.dialog()->isVisible() && cancelText.isEmpty()) {
+                for (const QPushButton* button : progress.dialog()->findChildren<QPushButton*>())
+                    cancelText += button->text();
+                progress.dialog()->cancel();
+            }
+            return shown(done, total);
+        });
+        QVERIFY(!wb.open(path));
+        QCOMPARE(cancelText, QStringLiteral("취소"));
+        QVERIFY(wb.wasCancelled());
+        QVERIFY(!wb.isOpen());
     }
 
     void cancelledRead_data() { sameCellsInEveryFormat_data(); }

@@ -1,5 +1,6 @@
 #pragma once
-// Workbook files written for the tests, byte by byte: zip packages (stored or deflated), one-sheet
+// Workbook files written for the tests, byte by byte: zip packages (stored or deflated, and entries
+// of a few megabytes that inflate to gigabytes), one-sheet
 // .xlsx packages and legacy Excel 97-2003 (.xls) compound files, with number, text, date and
 // formula cells, formulas with the result saved beside them (a number, a text, a truth value, a
 // date) or without. A .xls sheet keeps its texts in the shared-string table, continued over
