@@ -32,13 +32,40 @@ namespace {
 // Largest sheet either format allows.
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxCols = 16384;
-// Progress is reported every this many rows.
-constexpr int kProgressRows = 256;
+// The longest text a cell holds.
+constexpr int kMaxCellChars = 32767;
 
-// NoResult: a formula saved without its result; InexactNumber: a .xls number cell whose double
-// holds other digits than were typed (more than 15 figures); InexactResult: a formula result
-// past the figures a sheet computes exactly (2^53 or more). Each keeps the double it has, if any.
-enum class Kind : quint8 { Empty, Number, Text, Bool, Date, DateTime, Time, Error, NoResult, InexactNumber, InexactResult };
+// Bounds of a package, far past anything a sheet a person makes reaches, so that a damaged or
+// crafted package is refused within seconds and in little memory, whatever its parts declare:
+// - a sheet or the shared texts inflate to at most 1 GiB (Excel's 1,048,576 rows of a dozen
+//   columns write about 400 MB), every other part (the workbook, relationships, styles) to 64 MiB,
+//   and the zip's directory is at most 64 MiB;
+constexpr qint64 kMaxSheetPartBytes = qint64(1) << 30;
+constexpr qint64 kMaxOtherPartBytes = qint64(64) << 20;
+constexpr qint64 kMaxDirectoryBytes = qint64(64) << 20;
+// - deflated data inflates to at most 200 times its size once past its first 4 MiB (sheets that
+//   spreadsheet programs write inflate 10 to 20 times);
+constexpr qint64 kMaxInflateRatio = 200;
+constexpr qint64 kInflateRatioFrom = qint64(4) << 20;
+// - one step of the XML reader (a tag, a comment, a run of text or blanks) reads at most 1 MiB:
+//   a cell's text of 32,767 characters, each written as a character reference, is under 300 KB;
+constexpr qint64 kMaxStepBytes = qint64(1) << 20;
+// - elements nest at most 128 deep (a sheet's deepest, in its extensions, about 10);
+constexpr int kMaxDepth = 128;
+// - the cells and texts one sheet holds take at most 256 MiB (11 million cells of numbers).
+constexpr qint64 kMaxHeldBytes = qint64(256) << 20;
+// Progress is reported every this many bytes of a part read.
+constexpr qint64 kProgressBytes = qint64(64) << 10;
+
+// Duration: a number shown through an elapsed-time format ("[h]:mm:ss"), kept with the text the
+// format shows; NoResult: a formula saved without its result; InexactNumber: a .xls number cell
+// whose double holds other digits than were typed (more than 15 figures); InexactResult: a formula
+// result past the figures a sheet computes exactly (2^53 or more); NotFinite: a number cell that
+// holds no number (NaN, an infinity; a formula's result of that kind is one without its result).
+// Each keeps the double it has, if any.
+enum class Kind : quint8 {
+    Empty, Number, Text, Bool, Date, DateTime, Time, Duration, Error, NoResult, InexactNumber, InexactResult, NotFinite
+};
 
 // One cell. Dates and times keep the days since 1899-12-30 with the time of day as the fraction:
 // Excel's own day numbers from 61 (1900-03-01) on, since Excel counts a 29 February 1900.
@@ -113,7 +140,7 @@ Kind KindOfFormatCode(const QString& code)
         }
     }
     if (elapsed && !date)
-        return Kind::Number;                          // a duration is read as its number of days
+        return Kind::Duration;                        // "[h]:mm:ss": a length of time, not a time of day
     if (date)
         return time ? Kind::DateTime : Kind::Date;
     if (time)
@@ -123,8 +150,8 @@ Kind KindOfFormatCode(const QString& code)
     return Kind::Number;
 }
 
-// Number formats built into Excel that show dates and times (those of the Korean and other East
-// Asian installations included).
+// Number formats built into Excel that show dates, times and durations (those of the Korean and
+// other East Asian installations included); both formats' readers take them from here.
 Kind KindOfBuiltinFormat(int id)
 {
     if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 34 && id <= 36) || (id >= 50 && id <= 54)
@@ -132,7 +159,9 @@ Kind KindOfBuiltinFormat(int id)
         return Kind::Date;
     if (id == 22)
         return Kind::DateTime;
-    if ((id >= 18 && id <= 21) || id == 32 || id == 33 || (id >= 45 && id <= 47) || id == 55 || id == 56)
+    if (id == 46)
+        return Kind::Duration;                        // "[h]:mm:ss"
+    if ((id >= 18 && id <= 21) || id == 32 || id == 33 || id == 45 || id == 47 || id == 55 || id == 56)
         return Kind::Time;
     return Kind::Number;
 }
@@ -160,6 +189,95 @@ QString CodeOfBuiltinFormat(int id)
     return codes.value(id);
 }
 
+// A duration as its format shows it ("[h]:mm:ss": 1.5 days -> "36:00:00"): the unit in brackets
+// counts the whole duration, the smaller units what is left, the seconds with the decimals the
+// format gives them ("ss.00"); rounded to the last unit shown of seconds and below, as the sheet
+// rounds it. The empty text for a duration the sheet cannot show (a negative one, one past the
+// calendar's last day).
+QString DurationText(double days, const QString& code)
+{
+    if (!(days >= 0 && days < 2958466))
+        return {};
+    const int n = int(code.size());
+    const auto runOf = [&](int i) {
+        int end = i;
+        while (end < n && code.at(end).toLower() == code.at(i).toLower())
+            ++end;
+        return end - i;
+    };
+    // The decimals of the seconds: "s.0", "ss.000".
+    int decimals = 0;
+    for (int i = 0; i < n && code.at(i) != u';'; ++i) {
+        if (code.at(i).toLower() == u's') {
+            int j = i + runOf(i);
+            if (j < n && code.at(j) == u']')
+                ++j;
+            if (j < n && code.at(j) == u'.')
+                decimals = std::min(3, runOf(j + 1) * (j + 1 < n && code.at(j + 1) == u'0'));
+            break;
+        }
+    }
+    qint64 perSecond = 1;
+    for (int i = 0; i < decimals; ++i)
+        perSecond *= 10;
+    const qint64 all = std::llround(days * 86400.0 * double(perSecond));
+    const qint64 seconds = all / perSecond;
+    const auto field = [](qint64 value, int width) {
+        return QString::number(value).rightJustified(std::min(width, 2), u'0');
+    };
+    QString out;
+    for (int i = 0; i < n; ++i) {
+        const QChar c = code.at(i);
+        const QChar lower = c.toLower();
+        if (c == u';')
+            break;
+        if (c == u'"') {
+            const int end = int(code.indexOf(u'"', i + 1));
+            out += code.mid(i + 1, (end < 0 ? n : end) - i - 1);
+            i = end < 0 ? n : end;
+        } else if (c == u'\\') {
+            if (i + 1 < n)
+                out += code.at(++i);
+        } else if (c == u'_' || c == u'*') {
+            ++i;                                      // spacing and fill: no character of the value
+        } else if (c == u'[') {
+            const int end = int(code.indexOf(u']', i + 1));
+            if (end < 0)
+                break;
+            const QString inside = code.mid(i + 1, end - i - 1).toLower();
+            const int width = int(inside.size());
+            if (width > 0 && inside.count(u'h') == width)
+                out += field(seconds / 3600, width);
+            else if (width > 0 && inside.count(u'm') == width)
+                out += field(seconds / 60, width);
+            else if (width > 0 && inside.count(u's') == width)
+                out += field(seconds, width);
+            i = end;                                  // colours, locales and conditions show nothing
+        } else if (lower == u'h' || lower == u'm' || lower == u's') {
+            const int width = runOf(i);
+            const qint64 value = lower == u'h' ? seconds / 3600 % 24 : lower == u'm' ? seconds / 60 % 60 : seconds % 60;
+            out += field(value, width);
+            i += width - 1;
+        } else if (c == u'.' && decimals > 0 && i + 1 < n && code.at(i + 1) == u'0') {
+            out += u'.' + QString::number(all % perSecond).rightJustified(decimals, u'0');
+            i += runOf(i + 1);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// "nan", "-inf", "Infinity": what some programs write for a number cell that holds no number.
+bool IsNotFiniteText(QStringView text)
+{
+    QStringView t = text.trimmed();
+    if (t.startsWith(u'-') || t.startsWith(u'+'))
+        t = t.mid(1);
+    return t.compare(u"nan", Qt::CaseInsensitive) == 0 || t.compare(u"inf", Qt::CaseInsensitive) == 0
+           || t.compare(u"infinity", Qt::CaseInsensitive) == 0;
+}
+
 // "AB12" -> column 28, row 12; false for anything else.
 bool ParseCellRef(QStringView ref, int* row, int* col)
 {
@@ -185,32 +303,6 @@ bool ParseCellRef(QStringView ref, int* row, int* col)
     *row = r;
     *col = c;
     return true;
-}
-
-// The joined texts of a string item (<si> or <is>): plain <t>, or rich-text runs <r><t>; phonetic
-// guides (<rPh>) are left out. The reader stands on the item's start element.
-QString ReadStringItem(QXmlStreamReader& xml)
-{
-    QString text;
-    int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (xml.name() == u"t")
-                text += xml.readElementText();
-            else if (xml.name() == u"rPh")
-                xml.skipCurrentElement();
-            else
-                ++depth;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return text;
 }
 
 // A number as a cell stores it ("1234.5", "-1.2345678901234567E+16") written as a plain decimal
@@ -294,9 +386,8 @@ public:
     bool open(const QString& path);
     const Entry* find(const QString& name) const;
     // A device that yields the entry's bytes, inflated and checked against the entry's checksum
-    // and size; null when the entry cannot be read.
-    std::unique_ptr<ZipEntryDevice> openEntry(const Entry& entry) const;
-    bool readAll(const QString& name, QByteArray* data) const;
+    // and size; null when the entry cannot be read or declares more than `maxBytes`.
+    std::unique_ptr<ZipEntryDevice> openEntry(const Entry& entry, qint64 maxBytes) const;
 
 private:
     QString m_path;
@@ -361,7 +452,8 @@ bool ZipArchive::open(const QString& path)
         dirSize = qint64(Le64(z.constData() + 40));
         dirOffset = qint64(Le64(z.constData() + 48));
     }
-    if (count < 0 || dirSize < 0 || dirOffset < 0 || dirOffset + dirSize > m_fileSize || !file.seek(dirOffset))
+    if (count < 0 || dirSize < 0 || dirOffset < 0 || dirSize > kMaxDirectoryBytes || dirOffset + dirSize > m_fileSize
+        || !file.seek(dirOffset))
         return false;
     const QByteArray dir = file.read(dirSize);
     if (dir.size() != dirSize)
@@ -461,6 +553,8 @@ public:
     bool failed() const { return m_failed; }
     bool complete() const { return m_done; }
     qint64 produced() const { return m_produced; }   // bytes inflated so far (pos() of a sequential device is 0)
+    // From here on, `bytes` more may be read; reading past them fails the entry.
+    void allow(qint64 bytes) { m_allowed = m_produced + bytes; }
 
 protected:
     qint64 readData(char* data, qint64 max) override
@@ -501,7 +595,12 @@ protected:
         }
         m_crc = crc32(m_crc, reinterpret_cast<const Bytef*>(data), uInt(got));
         m_produced += got;
-        if (m_produced > m_entry.size || (m_done && (m_produced != m_entry.size || m_crc != m_entry.crc)))
+        if (m_produced > m_entry.size || m_produced > m_allowed
+            || (m_done && (m_produced != m_entry.size || m_crc != m_entry.crc)))
+            return fail();
+        // Deflated data that inflates far more than any sheet's is no sheet's.
+        const qint64 consumed = m_entry.packedSize - m_packedLeft - qint64(m_z.avail_in);
+        if (m_entry.method == 8 && m_produced > kInflateRatioFrom && m_produced > kMaxInflateRatio * consumed)
             return fail();
         return got;
     }
@@ -522,41 +621,158 @@ private:
     QByteArray m_in;
     qint64 m_packedLeft = 0;
     qint64 m_produced = 0;
+    qint64 m_allowed = std::numeric_limits<qint64>::max();
     uLong m_crc = crc32(0, nullptr, 0);
     bool m_done = false;
     bool m_failed = false;
 };
 
-std::unique_ptr<ZipEntryDevice> ZipArchive::openEntry(const Entry& entry) const
+std::unique_ptr<ZipEntryDevice> ZipArchive::openEntry(const Entry& entry, qint64 maxBytes) const
 {
+    if (entry.size > maxBytes)
+        return nullptr;
     auto device = std::make_unique<ZipEntryDevice>(m_path, entry);
     if (!device->start(m_fileSize))
         return nullptr;
     return device;
 }
 
-bool ZipArchive::readAll(const QString& name, QByteArray* data) const
-{
-    const Entry* entry = find(name);
-    if (!entry)
-        return false;
-    auto device = openEntry(*entry);
-    if (!device)
-        return false;
-    *data = device->readAll();
-    return device->complete();
-}
+// One part of the package read as XML within its bounds: each step of the reader takes at most
+// kMaxStepBytes of the part, a text at most a cell's characters, elements nest at most kMaxDepth
+// deep (the reader keeps every open element), and progress is reported as it
+// goes. A step past a bound, a damaged entry or a cancel through the progress ends the reading
+// with an error of the reader, so every loop over it stops.
+class PartReader {
+public:
+    // Called with the bytes of the part read so far; false cancels the read.
+    using Report = std::function<bool(qint64 done)>;
 
-// Reads what is left of an entry, so that its checksum is checked; false when it is damaged.
-bool FinishEntry(ZipEntryDevice& entry)
-{
-    char buffer[16384];
-    while (!entry.complete() && !entry.failed()) {
-        if (entry.read(buffer, sizeof buffer) < 0)
-            break;
+    PartReader(std::unique_ptr<ZipEntryDevice> device, Report report)
+        : m_device(std::move(device))
+        , m_report(std::move(report))
+    {
+        m_xml.setDevice(m_device.get());
     }
-    return entry.complete() && !entry.failed();
-}
+
+    QXmlStreamReader& xml() { return m_xml; }
+    bool atEnd() const { return m_xml.atEnd() || m_xml.hasError(); }
+
+    QXmlStreamReader::TokenType next()
+    {
+        if (atEnd())
+            return QXmlStreamReader::Invalid;
+        if (m_device->produced() - m_reported >= kProgressBytes && !report())
+            return QXmlStreamReader::Invalid;
+        m_device->allow(kMaxStepBytes);
+        const auto token = m_xml.readNext();
+        if (m_device->failed() && !m_xml.hasError())
+            m_xml.raiseError(QStringLiteral("damaged entry"));
+        else if (token == QXmlStreamReader::StartElement && ++m_depth > kMaxDepth)
+            m_xml.raiseError(QStringLiteral("elements nested past any sheet's"));
+        else if (token == QXmlStreamReader::EndElement)
+            --m_depth;
+        return token;
+    }
+
+    // Skips the element the reader stands on, with all it holds.
+    void skip()
+    {
+        for (int depth = 1; depth > 0 && !atEnd();) {
+            const auto token = next();
+            depth += token == QXmlStreamReader::StartElement ? 1 : token == QXmlStreamReader::EndElement ? -1 : 0;
+        }
+    }
+
+    // The text of the element the reader stands on, which holds no element; false past a cell's
+    // characters or on an error.
+    bool text(QString* text)
+    {
+        text->clear();
+        while (!atEnd()) {
+            const auto token = next();
+            if (token == QXmlStreamReader::EndElement)
+                return true;
+            if (token == QXmlStreamReader::StartElement) {
+                m_xml.raiseError(QStringLiteral("element in a text"));
+            } else if (token == QXmlStreamReader::Characters || token == QXmlStreamReader::EntityReference) {
+                if (!append(text, m_xml.text()))
+                    return false;
+            }
+        }
+        return false;
+    }
+
+    // The joined texts of a string item (<si> or <is>) the reader stands on: plain <t>, or
+    // rich-text runs <r><t>; phonetic guides (<rPh>) are left out. False past a cell's characters.
+    bool stringItem(QString* text)
+    {
+        text->clear();
+        QString part;
+        for (int depth = 1; depth > 0 && !atEnd();) {
+            switch (next()) {
+            case QXmlStreamReader::StartElement:
+                if (m_xml.name() == u"t") {
+                    if (!this->text(&part) || !append(text, part))
+                        return false;
+                } else if (m_xml.name() == u"rPh") {
+                    skip();
+                } else {
+                    ++depth;
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
+            }
+        }
+        return !m_xml.hasError();
+    }
+
+    // Reads what is left of the part, so that its checksum is checked; false when the XML or the
+    // entry is damaged, or the read was cancelled.
+    bool finish()
+    {
+        char buffer[16384];
+        while (!m_xml.hasError() && !m_device->complete() && !m_device->failed()) {
+            if (m_device->produced() - m_reported >= kProgressBytes && !report())
+                break;
+            m_device->allow(kMaxStepBytes);
+            if (m_device->read(buffer, sizeof buffer) < 0)
+                break;
+        }
+        return !m_xml.hasError() && !m_cancelled && m_device->complete() && !m_device->failed();
+    }
+
+private:
+    bool append(QString* text, QStringView more)
+    {
+        if (text->size() + more.size() > kMaxCellChars) {
+            m_xml.raiseError(QStringLiteral("text past a cell's characters"));
+            return false;
+        }
+        text->append(more);
+        return true;
+    }
+
+    bool report()
+    {
+        m_reported = m_device->produced();
+        if (!m_report || m_report(m_reported))
+            return true;
+        m_cancelled = true;
+        m_xml.raiseError(QStringLiteral("cancelled"));
+        return false;
+    }
+
+    std::unique_ptr<ZipEntryDevice> m_device;
+    Report m_report;
+    QXmlStreamReader m_xml;
+    qint64 m_reported = 0;
+    int m_depth = 0;
+    bool m_cancelled = false;
+};
 
 } // namespace
 
@@ -584,6 +800,7 @@ struct Workbook::Private {
     std::vector<Placed> cells;
     bool inOrder = true;                      // the cells stand by row and column, each place once
     std::vector<QString> texts;
+    qint64 held = 0;                          // bytes the cells and texts take, about
     int usedRows = 0;
     int usedCols = 0;
     bool cancelled = false;
@@ -605,6 +822,7 @@ struct Workbook::Private {
         std::vector<Placed>().swap(cells);
         inOrder = true;
         std::vector<QString>().swap(texts);
+        held = 0;
         usedRows = usedCols = 0;
     }
 
@@ -615,6 +833,7 @@ struct Workbook::Private {
         const Placed placed{quint32(row), quint32(col), cell};
         if (!cells.empty() && !(cells.back() < placed))
             inOrder = false;
+        held += qint64(sizeof(Placed));
         cells.push_back(placed);
         usedRows = std::max(usedRows, row);
         usedCols = std::max(usedCols, col);
@@ -647,6 +866,14 @@ struct Workbook::Private {
         return it != cells.end() && !(wanted < *it) ? &it->cell : nullptr;
     }
 
+    // A text the sheet keeps (a cell's text, a figure as written): its index among the texts.
+    qint32 keep(const QString& text)
+    {
+        held += qint64(sizeof(QString)) + 32 + text.size() * 2;
+        texts.push_back(text);
+        return qint32(texts.size() - 1);
+    }
+
     // A number of the sheet: its double, and the number as written where the double does not
     // give it back (more figures than a double keeps, a figure past 2^53), so that it is read as
     // written, every digit of it.
@@ -658,10 +885,8 @@ struct Workbook::Private {
             figures += c >= u'0' && c <= u'9';
         if (figures > 15 || written.contains(u'E') || written.contains(u'e')) {
             const QString plain = PlainWrittenNumber(written);
-            if (!plain.isEmpty() && plain != PlainStoredNumber(value)) {
-                texts.push_back(plain);
-                cell.str = qint32(texts.size() - 1);
-            }
+            if (!plain.isEmpty() && plain != PlainStoredNumber(value))
+                cell.str = keep(plain);
         }
         return cell;
     }
@@ -683,10 +908,8 @@ struct Workbook::Private {
         if (!(std::fabs(value) < kExactWhole))
             return {value, -1, std::isfinite(value) ? Kind::InexactResult : Kind::NoResult};
         Cell cell{value, -1, Kind::Number};
-        if (value != std::floor(value) && ShortestFigures(value) > 15) {
-            texts.push_back(FifteenFigures(value));
-            cell.str = qint32(texts.size() - 1);
-        }
+        if (value != std::floor(value) && ShortestFigures(value) > 15)
+            cell.str = keep(FifteenFigures(value));
         return cell;
     }
 
@@ -694,23 +917,35 @@ struct Workbook::Private {
     {
         if (text.isEmpty())
             return {};
-        texts.push_back(text);
-        return {0, qint32(texts.size() - 1), kind};
+        return {0, keep(text), kind};
     }
 
-    // A number shown through a date or time format; a number out of the calendar stays a number.
-    Cell dateCell(double serial, Kind kind) const
+    // A number shown through a format of `kind` (its code `code`): a date or a time where it lies
+    // in the calendar, a duration as the format shows it where the sheet can show it; any other
+    // number as a number of its cell (a formula's result, a .xlsx number as `written`, a .xls
+    // number when `written` is null), with the same checks.
+    Cell shownNumberCell(double serial, Kind kind, const QString& code, bool formula, QStringView written)
     {
-        double days = serial;
-        if (date1904)
-            days += 1462;
-        else if (serial < 60)
-            days += 1;                        // Excel counts a 29 February 1900 that never was
-        if (kind == Kind::Time)
-            days -= std::floor(days);
-        if (!(days >= 0 && days < 2958466))   // up to 9999-12-31
-            return {serial, -1, Kind::Number};
-        return {days, -1, kind};
+        if (!std::isfinite(serial))
+            return {0, -1, formula ? Kind::NoResult : Kind::NotFinite};
+        if (kind == Kind::Date || kind == Kind::DateTime || kind == Kind::Time) {
+            double days = serial;
+            if (date1904)
+                days += 1462;
+            else if (serial < 60)
+                days += 1;                    // Excel counts a 29 February 1900 that never was
+            if (kind == Kind::Time)
+                days -= std::floor(days);
+            if (days >= 0 && days < 2958466)  // up to 9999-12-31
+                return {days, -1, kind};
+        } else if (kind == Kind::Duration) {
+            const QString shown = DurationText(serial, code);
+            if (!shown.isEmpty())
+                return {serial, keep(shown), Kind::Duration};
+        }
+        if (formula)
+            return resultCell(serial);
+        return written.isNull() ? storedNumberCell(serial) : numberCell(serial, written);
     }
 
     bool report(qint64 done, qint64 total)
@@ -728,22 +963,37 @@ struct Workbook::Private {
         return true;
     }
 
+    // A reader of the part `name` of the package, within `maxBytes`, reporting its progress as
+    // the bytes after `before` of `total` (0: a length not known); null when the part is missing
+    // or declares more.
+    std::unique_ptr<PartReader> partReader(const ZipArchive& zip, const QString& name, qint64 maxBytes,
+                                           qint64 before = 0, qint64 total = 0);
+    bool readRelationships(const ZipArchive& zip, const QString& part, QHash<QString, Relationship>* rels);
     bool openXlsx(QString* error);
     bool loadXlsxSheet(int index, QString* error);
     bool openXls(QString* error);
     bool loadXlsSheet(int index, QString* error);
 };
 
-namespace {
-
-bool ReadRelationships(const ZipArchive& zip, const QString& part, QHash<QString, Relationship>* rels)
+std::unique_ptr<PartReader> Workbook::Private::partReader(const ZipArchive& zip, const QString& name, qint64 maxBytes,
+                                                          qint64 before, qint64 total)
 {
-    QByteArray data;
-    if (!zip.readAll(RelsOf(part), &data))
+    const ZipArchive::Entry* entry = zip.find(name);
+    auto device = entry ? zip.openEntry(*entry, maxBytes) : nullptr;
+    if (!device)
+        return nullptr;
+    return std::make_unique<PartReader>(std::move(device),
+                                        [this, before, total](qint64 done) { return report(before + done, total); });
+}
+
+bool Workbook::Private::readRelationships(const ZipArchive& zip, const QString& part, QHash<QString, Relationship>* rels)
+{
+    const auto reader = partReader(zip, RelsOf(part), kMaxOtherPartBytes);
+    if (!reader)
         return false;
-    QXmlStreamReader xml(data);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"Relationship")
+    QXmlStreamReader& xml = reader->xml();
+    while (!reader->atEnd()) {
+        if (reader->next() != QXmlStreamReader::StartElement || xml.name() != u"Relationship")
             continue;
         const auto attrs = xml.attributes();
         if (attrs.value(QLatin1String("TargetMode")).compare(u"External", Qt::CaseInsensitive) == 0)
@@ -752,84 +1002,75 @@ bool ReadRelationships(const ZipArchive& zip, const QString& part, QHash<QString
         rels->insert(attrs.value(QLatin1String("Id")).toString(),
                      {type.mid(type.lastIndexOf(u'/') + 1), ResolvePart(part, attrs.value(QLatin1String("Target")).toString())});
     }
-    return !xml.hasError();
+    return reader->finish();
 }
-
-} // namespace
 
 bool Workbook::Private::openXlsx(QString* error)
 {
+    *error = damaged();
     ZipArchive zip;
-    if (!zip.open(path)) {
-        *error = damaged();
+    if (!zip.open(path))
         return false;
-    }
     // The package's relationships name the workbook part.
     QString workbookPart = QStringLiteral("xl/workbook.xml");
-    {
-        QByteArray data;
-        if (zip.readAll(QStringLiteral("_rels/.rels"), &data)) {
-            QXmlStreamReader xml(data);
-            while (!xml.atEnd()) {
-                if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship"
-                    && xml.attributes().value(QLatin1String("Type")).endsWith(u"/officeDocument")) {
-                    workbookPart = ResolvePart(QString(), xml.attributes().value(QLatin1String("Target")).toString());
-                    break;
-                }
-            }
+    if (zip.find(QStringLiteral("_rels/.rels"))) {
+        QHash<QString, Relationship> packageRels;
+        if (!readRelationships(zip, QString(), &packageRels))
+            return false;
+        for (const auto& rel : std::as_const(packageRels)) {
+            if (rel.type == u"officeDocument")
+                workbookPart = rel.target;
         }
     }
     QHash<QString, Relationship> rels;
-    QByteArray workbookXml;
-    if (!zip.readAll(workbookPart, &workbookXml) || !ReadRelationships(zip, workbookPart, &rels)) {
-        *error = damaged();
+    if (!readRelationships(zip, workbookPart, &rels))
         return false;
-    }
     for (const auto& rel : std::as_const(rels)) {
         if (rel.type == u"sharedStrings")
             sharedStringsPart = rel.target;
     }
 
-    QXmlStreamReader xml(workbookXml);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"workbookPr") {
-            const auto v = xml.attributes().value(QLatin1String("date1904"));
-            date1904 = v == u"1" || v.compare(u"true", Qt::CaseInsensitive) == 0;
-        } else if (xml.name() == u"sheet") {
-            // The relationship id is the attribute "id" of the relationships namespace, whatever its prefix.
-            QString id;
-            for (const auto& a : xml.attributes()) {
-                if (a.name() == u"id" && !a.namespaceUri().isEmpty())
-                    id = a.value().toString();
+    {
+        const auto reader = partReader(zip, workbookPart, kMaxOtherPartBytes);
+        if (!reader)
+            return false;
+        QXmlStreamReader& xml = reader->xml();
+        while (!reader->atEnd()) {
+            if (reader->next() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"workbookPr") {
+                const auto v = xml.attributes().value(QLatin1String("date1904"));
+                date1904 = v == u"1" || v.compare(u"true", Qt::CaseInsensitive) == 0;
+            } else if (xml.name() == u"sheet") {
+                // The relationship id is the attribute "id" of the relationships namespace, whatever its prefix.
+                QString id;
+                for (const auto& a : xml.attributes()) {
+                    if (a.name() == u"id" && !a.namespaceUri().isEmpty())
+                        id = a.value().toString();
+                }
+                const auto rel = rels.constFind(id);
+                if (rel == rels.constEnd() || rel->type != u"worksheet")
+                    continue;                   // chart and dialog sheets hold no cells
+                sheetNames << xml.attributes().value(QLatin1String("name")).toString();
+                sheetParts << rel->target;
             }
-            const auto rel = rels.constFind(id);
-            if (rel == rels.constEnd() || rel->type != u"worksheet")
-                continue;                       // chart and dialog sheets hold no cells
-            sheetNames << xml.attributes().value(QLatin1String("name")).toString();
-            sheetParts << rel->target;
         }
-    }
-    if (xml.hasError() || sheetParts.isEmpty()) {
-        *error = damaged();
-        return false;
+        if (!reader->finish() || sheetParts.isEmpty())
+            return false;
     }
 
-    // The cell formats: which of them show dates and times.
+    // The cell formats: which of them show dates, times and durations.
     for (const auto& rel : std::as_const(rels)) {
         if (rel.type != u"styles")
             continue;
-        QByteArray data;
-        if (!zip.readAll(rel.target, &data)) {
-            *error = damaged();
+        const auto reader = partReader(zip, rel.target, kMaxOtherPartBytes);
+        if (!reader)
             return false;
-        }
+        QXmlStreamReader& sx = reader->xml();
         QHash<int, QString> codes;
-        QXmlStreamReader sx(data);
         bool inCellXfs = false;
-        while (!sx.atEnd()) {
-            const auto token = sx.readNext();
+        while (!reader->atEnd()) {
+            const auto token = reader->next();
             if (token == QXmlStreamReader::StartElement) {
                 if (sx.name() == u"numFmt") {
                     codes.insert(sx.attributes().value(QLatin1String("numFmtId")).toInt(),
@@ -846,17 +1087,17 @@ bool Workbook::Private::openXlsx(QString* error)
                 inCellXfs = false;
             }
         }
-        if (sx.hasError()) {
-            *error = damaged();
+        if (!reader->finish())
             return false;
-        }
         break;
     }
+    error->clear();
     return true;
 }
 
 bool Workbook::Private::loadXlsxSheet(int index, QString* error)
 {
+    *error = damaged();
     ZipArchive zip;
     const ZipArchive::Entry* sheetEntry = nullptr;
     const ZipArchive::Entry* stringsEntry = nullptr;
@@ -865,47 +1106,42 @@ bool Workbook::Private::loadXlsxSheet(int index, QString* error)
         if (!sharedStringsPart.isEmpty())
             stringsEntry = zip.find(sharedStringsPart);
     }
-    if (!sheetEntry) {
-        *error = damaged();
+    if (!sheetEntry)
         return false;
-    }
-    const qint64 stringsSize = stringsEntry ? stringsEntry->size : 0;
-    const qint64 total = stringsSize + sheetEntry->size;
+    const qint64 stringsSize = stringsEntry ? std::min(stringsEntry->size, kMaxSheetPartBytes) : 0;
+    const qint64 total = stringsSize + std::min(sheetEntry->size, kMaxSheetPartBytes);
     if (!report(0, total))
         return false;
 
     // The shared strings come first in the sheet's texts, so a cell refers to them by their index.
     if (stringsEntry) {
-        auto file = zip.openEntry(*stringsEntry);
-        if (!file) {
-            *error = damaged();
+        const auto reader = partReader(zip, sharedStringsPart, kMaxSheetPartBytes, 0, total);
+        if (!reader)
             return false;
-        }
-        QXmlStreamReader xml(file.get());
-        while (!xml.atEnd()) {
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
-                texts.push_back(ReadStringItem(xml));
-                if (texts.size() % 1024 == 0 && !report(file->produced(), total))
-                    return false;
+        QString text;
+        while (!reader->atEnd()) {
+            if (reader->next() == QXmlStreamReader::StartElement && reader->xml().name() == u"si" && reader->stringItem(&text)) {
+                keep(text);
+                if (held > kMaxHeldBytes)
+                    reader->xml().raiseError(QStringLiteral("more texts than a sheet holds"));
             }
         }
-        if (xml.hasError() || !FinishEntry(*file)) {
-            *error = damaged();
+        if (!reader->finish())
             return false;
-        }
     }
     const qint32 sharedCount = qint32(texts.size());
 
-    auto file = zip.openEntry(*sheetEntry);
-    if (!file) {
-        *error = damaged();
+    const auto reader = partReader(zip, sheetParts.at(index), kMaxSheetPartBytes, stringsSize, total);
+    if (!reader)
         return false;
-    }
-    QXmlStreamReader xml(file.get());
-    int row = 0, col = 0, rowsRead = 0;
+    QXmlStreamReader& xml = reader->xml();
+    // A row or a cell is read where its reference puts it, the next one where it has none; one
+    // whose reference does not parse or lies past the sheet's last row or column is damage.
+    const auto damage = [&xml](const char* what) { xml.raiseError(QString::fromLatin1(what)); };
+    int row = 0, col = 0;
     bool inData = false, complete = false;
-    while (!xml.atEnd() && !complete) {
-        const auto token = xml.readNext();
+    while (!reader->atEnd() && !complete) {
+        const auto token = reader->next();
         if (token == QXmlStreamReader::EndElement) {
             if (xml.name() == u"sheetData")
                 complete = true;              // nothing after the cells is needed
@@ -917,43 +1153,42 @@ bool Workbook::Private::loadXlsxSheet(int index, QString* error)
         if (name == u"sheetData") {
             inData = true;
         } else if (inData && name == u"row") {
-            bool ok = false;
-            const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
-            row = ok && r > 0 ? r : row + 1;
+            const auto attrs = xml.attributes();
+            bool ok = true;
+            row = attrs.hasAttribute(QLatin1String("r")) ? attrs.value(QLatin1String("r")).toInt(&ok) : row + 1;
+            if (!ok || row < 1 || row > kMaxRows)
+                damage("row reference");
             col = 0;
-            if (++rowsRead % kProgressRows == 0 && !report(stringsSize + file->produced(), total))
-                return false;
         } else if (inData && name == u"c") {
             const auto attrs = xml.attributes();
-            int r = 0, c = 0;
-            if (ParseCellRef(attrs.value(QLatin1String("r")), &r, &c)) {
-                row = r;
-                col = c;
-            } else {
-                ++col;
+            if (!attrs.hasAttribute(QLatin1String("r"))) {
+                if (row < 1 || ++col > kMaxCols)
+                    damage("cell past the last column");
+            } else if (!ParseCellRef(attrs.value(QLatin1String("r")), &row, &col)) {
+                damage("cell reference");
             }
             const QStringView type = attrs.value(QLatin1String("t"));
             bool styleOk = false;
             const int style = attrs.value(QLatin1String("s")).toInt(&styleOk);
             QString v, inline_;
             bool hasInline = false, hasValue = false, hasFormula = false;
-            while (!xml.atEnd()) {
-                const auto t = xml.readNext();
+            while (!reader->atEnd()) {
+                const auto t = reader->next();
                 if (t == QXmlStreamReader::EndElement)
                     break;                    // the end of <c>: children are read whole below
                 if (t != QXmlStreamReader::StartElement)
                     continue;
                 if (xml.name() == u"v") {
-                    v = xml.readElementText();
-                    hasValue = true;
+                    hasValue = reader->text(&v);
                 } else if (xml.name() == u"is") {
-                    inline_ = ReadStringItem(xml);
-                    hasInline = true;
+                    hasInline = reader->stringItem(&inline_);
                 } else {
                     hasFormula = hasFormula || xml.name() == u"f";
-                    xml.skipCurrentElement(); // the formula's text and anything else
+                    reader->skip();           // the formula's text and anything else
                 }
             }
+            if (reader->atEnd())
+                break;
             Cell cell;
             // A formula saved without its result: no value, or an empty one (as programs that write
             // formulas without calculating them save it), except the empty text of a text result.
@@ -988,25 +1223,29 @@ bool Workbook::Private::loadXlsxSheet(int index, QString* error)
             } else if (!v.isEmpty()) {
                 double d = 0;
                 const bool ok = ParseNumber(v, &d, NumberNotation::Stored);
-                const Kind kind = styleOk && style >= 0 && style < int(styleKinds.size()) ? styleKinds[style] : Kind::Number;
-                if (!ok)
-                    cell = textCell(v);
-                else if (kind == Kind::Date || kind == Kind::DateTime || kind == Kind::Time)
-                    cell = dateCell(d, kind);
-                else if (hasFormula)
-                    cell = resultCell(d);
+                const bool formatted = styleOk && style >= 0 && style < int(styleKinds.size());
+                Kind kind = formatted ? styleKinds[style] : Kind::Number;
+                // A figure past a double's range reads as 0: it stays the number as written.
+                if (ok && d == 0 && std::any_of(v.cbegin(), v.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; })
+                    && PlainWrittenNumber(v) != u"0")
+                    kind = Kind::Number;
+                if (ok)
+                    cell = shownNumberCell(d, kind, formatted ? styleCodes[style] : QString(), hasFormula, v);
+                else if (IsNotFiniteText(v))
+                    cell = {0, -1, hasFormula ? Kind::NoResult : Kind::NotFinite};
                 else
-                    cell = numberCell(d, v);
-                if (ok && styleOk && style >= 0 && style < int(styleCodes.size()) && style < Cell::kNoStyle)
+                    cell = textCell(v);
+                if (ok && formatted && style < Cell::kNoStyle)
                     cell.style = quint16(style);
             }
             put(row, col, cell);
+            if (held > kMaxHeldBytes)
+                damage("more cells than a sheet holds");
         }
     }
-    if (xml.hasError() || !complete || !FinishEntry(*file)) {
-        *error = damaged();
+    if (!complete || !reader->finish())
         return false;
-    }
+    error->clear();
     return report(total, total);
 }
 
@@ -1052,11 +1291,9 @@ bool Workbook::Private::loadXlsSheet(int index, QString* error)
             // A number shown through a date or time format is that date or time.
             const int id = c.xf < sheet.xfFormats.size() ? sheet.xfFormats[c.xf] : 0;
             const auto code = sheet.formatCodes.constFind(id);
-            const Kind kind = code != sheet.formatCodes.constEnd() ? KindOfFormatCode(*code) : KindOfBuiltinFormat(id);
-            if (kind != Kind::Number)
-                cell = dateCell(c.number, kind);
-            else
-                cell = c.formula ? resultCell(c.number) : storedNumberCell(c.number);
+            const bool own = code != sheet.formatCodes.constEnd();
+            cell = shownNumberCell(c.number, own ? KindOfFormatCode(*code) : KindOfBuiltinFormat(id),
+                                   own ? *code : CodeOfBuiltinFormat(id), c.formula, QStringView());
             break;
         }
         case XlsCell::Kind::Text:
@@ -1090,6 +1327,7 @@ Workbook::~Workbook() = default;
 bool Workbook::open(const QString& path, QString* error)
 {
     close();
+    d->cancelled = false;
     QString dummy;
     QString& err = error ? *error : dummy;
     err.clear();
@@ -1119,9 +1357,13 @@ bool Workbook::open(const QString& path, QString* error)
         err = d->damaged();
     }
     if (!ok) {
+        const bool cancelled = d->cancelled;
+        if (cancelled)
+            err = QStringLiteral("엑셀 파일 읽기를 취소했습니다.\n%1").arg(d->fileText());
         auto progress = std::move(d->progress);
         d = std::make_unique<Private>();
         d->progress = std::move(progress);
+        d->cancelled = cancelled;
     }
     return ok;
 }
@@ -1210,8 +1452,10 @@ QVariant Workbook::value(int row, int col) const
     switch (c->kind) {
     case Kind::Empty:
     case Kind::NoResult:
+    case Kind::NotFinite:
         return {};
     case Kind::Number:
+    case Kind::Duration:
     case Kind::InexactNumber:
     case Kind::InexactResult:
         return c->num;
@@ -1237,7 +1481,7 @@ QString Workbook::numberFormat(int row, int col) const
 {
     const Cell* c = d->at(row, col);
     if (!c || c->kind == Kind::Empty || c->kind == Kind::Text || c->kind == Kind::Error || c->kind == Kind::Bool
-        || c->kind == Kind::NoResult)
+        || c->kind == Kind::NoResult || c->kind == Kind::NotFinite)
         return {};
     if (c->style == Cell::kNoStyle || c->style >= d->styleCodes.size())
         return d->format == Private::Format::Xlsx ? QStringLiteral("General") : QString();
@@ -1254,6 +1498,7 @@ QString Workbook::text(int row, int col) const
     switch (c->kind) {
     case Kind::Empty:
     case Kind::NoResult:
+    case Kind::NotFinite:
         return {};
     case Kind::InexactNumber:
     case Kind::InexactResult:
@@ -1266,6 +1511,7 @@ QString Workbook::text(int row, int col) const
         return PlainStoredNumber(c->num);
     case Kind::Text:
     case Kind::Error:
+    case Kind::Duration:
         return d->texts[c->str];
     case Kind::Bool:
         return c->num != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
@@ -1299,6 +1545,9 @@ QString Workbook::unreadable(int row, int col, const QString& caption) const
     case Kind::InexactResult:
         return caption + QStringLiteral(" 칸의 수식 결과 ") + PlainStoredNumber(c->num)
                + QStringLiteral("은(는) 저장할 수 없습니다.\n수식 결과는 15자리까지만 정확합니다.");
+    case Kind::NotFinite:
+        return caption + QStringLiteral(" 칸에 숫자 대신 숫자가 아닌 값(NaN, 무한대)이 저장되어 있습니다.\n"
+                                        "엑셀에서 파일을 열어 값을 고친 뒤 다시 저장해 주세요.");
     default:
         return {};
     }
@@ -1386,13 +1635,11 @@ bool OpenWorkbook(Workbook& wb, const QString& path, int sheet)
     bool ok = false;
     {
         BusyCursor busy;
-        if (wb.open(path, &error)) {
-            ReadProgressDialog progress(QStringLiteral("엑셀 파일을 읽고 있습니다..."));
-            const auto previous = wb.progress();
-            wb.setProgress(progress.callback());
-            ok = wb.selectSheet(sheet, &error);
-            wb.setProgress(previous);
-        }
+        ReadProgressDialog progress(QStringLiteral("엑셀 파일을 읽고 있습니다..."));
+        const auto previous = wb.progress();
+        wb.setProgress(progress.callback());
+        ok = wb.open(path, &error) && wb.selectSheet(sheet, &error);
+        wb.setProgress(previous);
     }
     if (ok)
         return true;

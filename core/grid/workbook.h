@@ -11,6 +11,11 @@
 // The used area is the rectangle from A1 to the last row and the last column that hold a value;
 // cells that are only formatted do not count. Rows and columns are counted from 1, as in Excel
 // (Cells(row, col)).
+//
+// A file is read within bounds no sheet a person makes reaches: a part of a package that declares
+// or inflates past its bound, a cell's text past 32,767 characters, a cell or row whose reference
+// does not parse or lies past the sheet's last row or column are a damaged file, refused within
+// seconds and in little memory.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -22,7 +27,8 @@ class QWidget;
 
 class Workbook {
 public:
-    // Progress of a sheet being read: `done` of `total` steps. Return false to cancel the read.
+    // Progress of a workbook being opened or a sheet being read: `done` of `total` steps (`total`
+    // 0 while the length is not known). Return false to cancel the read.
     using Progress = std::function<bool(int done, int total)>;
 
     Workbook();
@@ -30,8 +36,9 @@ public:
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
 
-    // Opens the workbook and reads its list of sheets; no sheet is loaded yet. On failure
-    // returns false and, when `error` is given, a text for the user that names the file.
+    // Opens the workbook and reads its list of sheets, reporting progress; no sheet is loaded yet.
+    // On failure (damaged, cancelled) returns false and, when `error` is given, a text for the
+    // user that names the file.
     bool open(const QString& path, QString* error = nullptr);
     // Forgets the workbook and the loaded sheet.
     void close();
@@ -45,26 +52,31 @@ public:
     // damaged content, cancelled) no sheet stays loaded and `error` gets a text naming the file.
     bool selectSheet(int index, QString* error = nullptr);
     int currentSheet() const;             // -1 when no sheet is loaded
-    bool wasCancelled() const;            // the last selectSheet was cancelled through the progress
+    bool wasCancelled() const;            // the last open or selectSheet was cancelled through the progress
 
     // Row and column of the last cells that hold a value (0 for an empty sheet).
     int usedRows() const;
     int usedCols() const;
 
     // The cell's value, 1-based: QString for texts, double for numbers, bool, QDate for a date,
-    // QDateTime for a date with a time, QTime for a time of day, a null QVariant when empty.
+    // QDateTime for a date with a time, QTime for a time of day, double (its days) for a duration,
+    // a null QVariant when empty.
     QVariant value(int row, int col) const;
     // The cell as a person reads it: texts as typed, whole numbers without a decimal part, other
     // numbers in plain decimal form without separators or exponent, every digit as the sheet
     // writes it (a .xls sheet's number as the decimal its double stands for): a figure is read from
     // this text, never from value()'s double, dates as yyyy-MM-dd (with " HH:mm:ss" when
-    // the format shows the time), times as HH:mm:ss, TRUE/FALSE; the empty text for an empty cell.
+    // the format shows the time), times as HH:mm:ss, a duration as its format shows it ("[h]:mm:ss":
+    // "35:30:00", never a time of day), TRUE/FALSE; the empty text for an empty cell. A number
+    // under a date format that lies outside the calendar (or a duration below zero) reads as a
+    // number, with a number's checks.
     QString text(int row, int col) const;
     // Why the cell cannot be read as the sheet shows it, as a sentence that names its column by
     // `caption` ("공급가액 칸의 수식 결과가 파일에 저장되어 있지 않습니다." and what to do on the next line):
     // a formula saved without its result, a .xls number cell whose double stands for other digits
     // than were typed (the shortest decimal of the double has more than 15 figures and is no whole
-    // number below 2^53), a formula result of 2^53 or more. Empty for any other cell. A formula
+    // number below 2^53), a formula result of 2^53 or more, a number cell that holds no number
+    // (NaN, an infinity; its text is empty). Empty for any other cell. A formula
     // cell otherwise reads as its saved result, a figure rounded to 15 significant digits as the
     // sheet shows it; text() of a formula without its result is empty.
     QString unreadable(int row, int col, const QString& caption) const;

@@ -8,6 +8,7 @@
 #include "workbook.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +16,15 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <xlsxwriter.h>
+
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -176,16 +181,53 @@ QList<testxls::RecordAt> RecordsOf(const QByteArray& stream, quint16 type)
     return out;
 }
 
+const QByteArray kSheetNs = "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+
+// Whether unreadable() of a cell begins with `why`, or says nothing when `why` is empty; `said`
+// gets what it says.
+bool SaysWhy(const Workbook& wb, int row, int col, const QString& caption, const QString& why, QString* said)
+{
+    *said = wb.unreadable(row, col, caption);
+    return why.isEmpty() ? said->isEmpty() : said->startsWith(why);
+}
+
+// The hand-written package with `rows` as its first sheet's data.
+Entries EntriesWithRows(const QByteArray& rows)
+{
+    return Replaced(HandWrittenPackage(), QStringLiteral("book/sheets/one.xml"),
+                    "<x:worksheet " + kSheetNs + "><x:sheetData>" + rows + "</x:sheetData></x:worksheet>");
+}
+
+QByteArray PackageWithRows(const QByteArray& rows)
+{
+    return Zip(EntriesWithRows(rows));
+}
+
 // A one-sheet package whose sheet is the heading 품목, 금액 and a line 사료 with `cell` as B2.
 QByteArray PackageWithCell(const QByteArray& cell)
 {
-    const QByteArray ns = "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
-    return Zip(Replaced(HandWrittenPackage(), QStringLiteral("book/sheets/one.xml"),
-                        "<x:worksheet " + ns + "><x:sheetData>"
-                        "<x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>품목</x:t></x:is></x:c>"
-                        "<x:c r=\"B1\" t=\"inlineStr\"><x:is><x:t>금액</x:t></x:is></x:c></x:row>"
-                        "<x:row r=\"2\"><x:c r=\"A2\" t=\"inlineStr\"><x:is><x:t>사료</x:t></x:is></x:c>" + cell
-                        + "</x:row></x:sheetData></x:worksheet>"));
+    return PackageWithRows("<x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>품목</x:t></x:is></x:c>"
+                           "<x:c r=\"B1\" t=\"inlineStr\"><x:is><x:t>금액</x:t></x:is></x:c></x:row>"
+                           "<x:row r=\"2\"><x:c r=\"A2\" t=\"inlineStr\"><x:is><x:t>사료</x:t></x:is></x:c>" + cell
+                           + "</x:row>");
+}
+
+// The hand-written package, deflated, with `big` in place of the entry of its name.
+QByteArray PackageWithEntry(const PackedEntry& big)
+{
+    QList<PackedEntry> entries;
+    for (const auto& [name, data] : HandWrittenPackage())
+        entries << (name == big.name ? big : PackedEntry{name, RawDeflate(data), Crc(data), quint32(data.size()), 8});
+    return ZipPacked(entries);
+}
+
+// `count` MiB of `text` over and over (`text` a whole number of times in a MiB, so that no
+// character is cut).
+PackedEntry MiBsOf(const QString& name, const QByteArray& head, const QByteArray& text, qint64 count, const QByteArray& tail)
+{
+    Q_ASSERT((1 << 20) % text.size() == 0);
+    return RepeatedEntry(name, head, text.repeated((1 << 20) / text.size()), count, tail);
 }
 
 } // namespace
@@ -395,11 +437,8 @@ private slots:
         QCOMPARE(wb.usedRows(), 2);
         QCOMPARE(wb.usedCols(), 3);
         QCOMPARE(wb.text(2, 2), text);
-        const QString said = wb.unreadable(2, 2, QStringLiteral("금액"));
-        if (why.isEmpty())
-            QVERIFY2(said.isEmpty(), qPrintable(said));
-        else
-            QVERIFY2(said.startsWith(why), qPrintable(said));
+        QString said;
+        QVERIFY2(SaysWhy(wb, 2, 2, QStringLiteral("금액"), why, &said), qPrintable(said));
         // The cells beside it read as they are.
         QCOMPARE(wb.text(2, 1), QStringLiteral("사료"));
         QCOMPARE(wb.text(2, 3), QStringLiteral("7"));
@@ -480,8 +519,6 @@ private slots:
     void storedTextsNoNumber_data()
     {
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("nan") << QByteArray("nan");
-        QTest::newRow("inf") << QByteArray("inf");
         QTest::newRow("a blank before the exponent") << QByteArray("1 E5");
         QTest::newRow("an exponent past 400") << QByteArray("1E999");
         // Separators stand between groups of three digits only: a decimal comma of another tool is no number.
@@ -782,11 +819,8 @@ private slots:
         QVERIFY(msgs.boxes.isEmpty());
         QCOMPARE(wb.text(2, 1), QStringLiteral("사료"));
         QCOMPARE(wb.text(2, 2), QString());
-        const QString said = wb.unreadable(2, 2, QStringLiteral("금액"));
-        if (why.isEmpty())
-            QVERIFY2(said.isEmpty(), qPrintable(said));
-        else
-            QVERIFY2(said.startsWith(why), qPrintable(said));
+        QString said;
+        QVERIFY2(SaysWhy(wb, 2, 2, QStringLiteral("금액"), why, &said), qPrintable(said));
     }
 
     // A small package with a value in column A and one in the last column, XFD, on each of 20,000
@@ -901,7 +935,9 @@ private slots:
                                         << QVariant(QDateTime(QDate(2024, 2, 29), QTime(18, 0))) << "2024-02-29 18:00:00";
         QTest::newRow("time am pm") << "h:mm AM/PM" << 0.75 << QVariant(QTime(18, 0)) << "18:00:00";
         QTest::newRow("minutes and seconds") << "mm:ss" << 0.5 / 24 << QVariant(QTime(0, 30)) << "00:30:00";
-        QTest::newRow("elapsed hours stay a number") << "[h]:mm" << 1.5 << QVariant(1.5) << "1.5";
+        // A duration reads as the sheet shows it, never as a time of day; its value is its days.
+        QTest::newRow("elapsed hours") << "[h]:mm" << 1.5 << QVariant(1.5) << "36:00";
+        QTest::newRow("elapsed hours, seconds") << "[h]:mm:ss" << 1.479166666666667 << QVariant(1.479166666666667) << "35:30:00";
         QTest::newRow("first of march 1900") << "yyyy-mm-dd" << 61.0 << QVariant(QDate(1900, 3, 1)) << "1900-03-01";
         QTest::newRow("first of january 1900") << "yyyy-mm-dd" << 1.0 << QVariant(QDate(1900, 1, 1)) << "1900-01-01";
         QTest::newRow("date format, negative") << "yyyy-mm-dd" << -5.0 << QVariant(-5.0) << "-5";
@@ -968,6 +1004,326 @@ private slots:
         QCOMPARE(wb.value(2, 1), QVariant(QStringLiteral("굵은 글씨")));
         QCOMPARE(wb.usedRows(), 2);
         QCOMPARE(wb.usedCols(), 4);
+    }
+
+    // Packages whose parts inflate past any sheet a person makes (2 MB on disk, gigabytes inflated):
+    // refused as damaged within seconds, under a ceiling of memory, whether the part declares its
+    // size or stays under the bound of its kind and then holds one step of gigabytes.
+    void packageInflatingPastItsBounds_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QString sheet = QStringLiteral("book/sheets/one.xml");
+        const QString strings = QStringLiteral("book/strings.xml");
+        const QString workbook = QStringLiteral("book/main.xml");
+        const QByteArray sheetHead = "<x:worksheet " + kSheetNs + "><x:sheetData>";
+        const QByteArray sheetTail = "</x:sheetData></x:worksheet>";
+        const QByteArray row1 = "<x:row r=\"1\"><x:c r=\"A1\" t=\"s\"><x:v>0</x:v></x:c></x:row>";
+        const QByteArray row2 = "<x:row r=\"2\"><x:c r=\"A2\"><x:v>2</x:v></x:c></x:row>";
+        for (const qint64 mib : {2048, 900}) {
+            const auto row = [mib](const char* name) -> QTestData& { return QTest::addRow("%s, %lld MiB", name, mib); };
+            row("a sheet's blanks between two rows")
+                << PackageWithEntry(MiBsOf(sheet, sheetHead + row1, " ", mib, row2 + sheetTail));
+            row("one value") << PackageWithEntry(
+                MiBsOf(sheet, sheetHead + row1 + "<x:row r=\"2\"><x:c r=\"A2\"><x:v>", "1", mib, "</x:v></x:c></x:row>" + sheetTail));
+            row("one shared text") << PackageWithEntry(
+                MiBsOf(strings, "<x:sst " + kSheetNs + "><x:si><x:t>", "가나다라마 ", mib, "</x:t></x:si></x:sst>"));
+            row("many small comments in a sheet")
+                << PackageWithEntry(MiBsOf(sheet, sheetHead + row1, "<!--a-->", mib, row2 + sheetTail));
+        }
+        // Entities that expand to a billion characters, declared in the part itself.
+        {
+            QByteArray dtd = "<!DOCTYPE x:worksheet [<!ENTITY e0 \"aaaaaaaaaa\">";
+            for (int i = 1; i < 10; ++i)
+                dtd += "<!ENTITY e" + QByteArray::number(i) + " \"" + QByteArray("&e" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+            dtd += "]>";
+            QTest::newRow("entities of a billion characters") << Zip(Replaced(
+                HandWrittenPackage(), QStringLiteral("book/sheets/one.xml"),
+                dtd + "<x:worksheet " + kSheetNs + "><x:sheetData><x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>&e9;</x:t></x:is></x:c></x:row></x:sheetData></x:worksheet>"));
+        }
+        // Elements nested deeper than any sheet's: the reader keeps each open one.
+        QTest::newRow("elements nested 200,000 deep")
+            << PackageWithRows(QByteArray("<x:a>").repeated(200000) + QByteArray("</x:a>").repeated(200000));
+        for (const qint64 mib : {2048, 60}) {
+            QTest::addRow("the workbook part, a comment, %lld MiB", mib) << PackageWithEntry(MiBsOf(
+                workbook, "<x:workbook " + kSheetNs + "><!--", "x", mib,
+                "--><x:sheets><x:sheet name=\"첫째\" sheetId=\"1\" r:id=\"s1\"/></x:sheets></x:workbook>"));
+        }
+    }
+
+    void packageInflatingPastItsBounds()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(content.size() < (8 << 20));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("부풀린.xlsx"));
+        WriteAll(path, content);
+        ScriptedMessageService msgs;
+        Workbook wb;
+        bool opened = true;
+        QElapsedTimer clock;
+        clock.start();
+        {
+            xovtest::MemoryCeiling ceiling(qint64(256) << 20);
+            QVERIFY(ceiling.set());
+            opened = OpenWorkbook(wb, path);
+        }
+        const qint64 ms = clock.elapsed();
+        qInfo("refused in %lld ms", ms);
+        QVERIFY(!opened);
+        QCOMPARE(msgs.texts(), QStringList{QStringLiteral("엑셀 파일이 아니거나 손상된 파일입니다.\n") + path});
+        QVERIFY2(ms < 20000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QVERIFY(!wb.isOpen());
+    }
+
+    // A cell's text is at most 32,767 characters, as a sheet holds it: one past is damage,
+    // whether it stands in the cell, the shared texts or runs of a rich text.
+    void cellTextUpToASheetsLimit_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("length");           // what B2 reads; -1: refused as damaged
+        const auto inlineCell = [](const QByteArray& runs) {
+            return PackageWithCell("<x:c r=\"B2\" t=\"inlineStr\"><x:is>" + runs + "</x:is></x:c>");
+        };
+        const auto t = [](int n) { return "<x:t>" + QString(n, u'가').toUtf8() + "</x:t>"; };
+        const auto shared = [&t](int n) {
+            Entries entries = EntriesWithRows("<x:row r=\"2\"><x:c r=\"B2\" t=\"s\"><x:v>0</x:v></x:c></x:row>");
+            return Zip(Replaced(entries, QStringLiteral("book/strings.xml"), "<x:sst " + kSheetNs + "><x:si>" + t(n) + "</x:si></x:sst>"), true);
+        };
+        QTest::newRow("inline text of 32,767") << inlineCell(t(32767)) << 32767;
+        QTest::newRow("inline text of 32,768") << inlineCell(t(32768)) << -1;
+        QTest::newRow("rich text runs of 32,767") << inlineCell("<x:r>" + t(16384) + "</x:r><x:r>" + t(16383) + "</x:r>") << 32767;
+        QTest::newRow("rich text runs of 32,768") << inlineCell("<x:r>" + t(16384) + "</x:r><x:r>" + t(16384) + "</x:r>") << -1;
+        QTest::newRow("shared text of 32,767") << shared(32767) << 32767;
+        QTest::newRow("shared text of 32,768") << shared(32768) << -1;
+        QTest::newRow("a formula's text of 32,768")
+            << PackageWithCell("<x:c r=\"B2\" t=\"str\"><x:f>REPT(\"a\",32768)</x:f><x:v>" + QByteArray(32768, 'a') + "</x:v></x:c>") << -1;
+        QTest::newRow("text of character references")
+            << inlineCell("<x:t>" + QByteArray("&#xAC00;").repeated(32767) + "</x:t>") << 32767;
+    }
+
+    void cellTextUpToASheetsLimit()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, length);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("긴 글.xlsx"));
+        WriteAll(path, content);
+        ScriptedMessageService msgs;
+        Workbook wb;
+        const bool opened = OpenWorkbook(wb, path);
+        if (length < 0) {
+            QVERIFY(!opened);
+            QCOMPARE(msgs.texts(), QStringList{QStringLiteral("엑셀 파일이 아니거나 손상된 파일입니다.\n") + path});
+            return;
+        }
+        QVERIFY(opened);
+        QCOMPARE(wb.text(2, 2), QString(length, u'가'));
+    }
+
+    // A cell is read where its reference puts it; a reference that does not parse or lies past the
+    // sheet (a column past XFD, a row past 1,048,576), and a cell or row without one past the last
+    // column or row, make the file damaged: no value lands in another cell.
+    void cellsWhereTheirReferenceSays_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        for (const char* ref : {"XFE2", "A1048577", "ABCDEFGHIJKLMNOPQRSTUVWXYZ2", "B0", "2", "B", "", "B 2", "$B$2", "B2x", "가2"})
+            QTest::addRow("cell r=\"%s\"", ref) << PackageWithCell("<x:c r=\"" + QByteArray(ref) + "\"><x:v>5</x:v></x:c>");
+        for (const char* ref : {"0", "1048577", "x", "", "-2"})
+            QTest::addRow("row r=\"%s\"", ref) << PackageWithRows("<x:row r=\"" + QByteArray(ref) + "\"><x:c><x:v>5</x:v></x:c></x:row>");
+        QTest::newRow("16,385 cells without a reference")
+            << PackageWithRows("<x:row r=\"1\">" + QByteArray("<x:c><x:v>5</x:v></x:c>").repeated(16385) + "</x:row>");
+        QTest::newRow("a cell without a reference after XFD")
+            << PackageWithRows("<x:row r=\"1\"><x:c r=\"XFD1\"><x:v>5</x:v></x:c><x:c><x:v>6</x:v></x:c></x:row>");
+        QTest::newRow("a row without a reference after the last")
+            << PackageWithRows("<x:row r=\"1048576\"><x:c r=\"A1048576\"><x:v>5</x:v></x:c></x:row><x:row><x:c><x:v>6</x:v></x:c></x:row>");
+        QTest::newRow("a cell outside a row") << PackageWithRows("<x:c><x:v>5</x:v></x:c>");
+    }
+
+    void cellsWhereTheirReferenceSays()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("칸.xlsx"));
+        WriteAll(path, content);
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QVERIFY2(!OpenWorkbook(wb, path), qPrintable(QStringLiteral("read: B2 %1, C2 %2").arg(wb.text(2, 2), wb.text(2, 3))));
+        QCOMPARE(msgs.texts(), QStringList{QStringLiteral("엑셀 파일이 아니거나 손상된 파일입니다.\n") + path});
+    }
+
+    // The other side: the last cell of a sheet is read where it stands, and cells without a
+    // reference follow the one before them.
+    void lastCellAndCellsWithoutReference()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("끝 칸.xlsx"));
+        WriteAll(path, PackageWithRows("<x:row r=\"3\"><x:c r=\"C3\"><x:v>1</x:v></x:c><x:c><x:v>2</x:v></x:c></x:row>"
+                                       "<x:row><x:c><x:v>3</x:v></x:c></x:row>"
+                                       "<x:row r=\"1048576\"><x:c r=\"XFD1048576\"><x:v>7</x:v></x:c></x:row>"));
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QVERIFY(OpenWorkbook(wb, path));
+        QCOMPARE(wb.text(3, 3), QStringLiteral("1"));
+        QCOMPARE(wb.text(3, 4), QStringLiteral("2"));
+        QCOMPARE(wb.text(4, 1), QStringLiteral("3"));
+        QCOMPARE(wb.text(1048576, 16384), QStringLiteral("7"));
+        QCOMPARE(wb.usedRows(), 1048576);
+        QCOMPARE(wb.usedCols(), 16384);
+    }
+
+    // The built-in format 46 ("[h]:mm:ss") and formats of elapsed time show a duration: it reads
+    // as the sheet shows it (35:30:00), never as a time of day (11:30:00); a negative one, which
+    // the sheet cannot show, reads as its number.
+    void durationsAsTheSheetShowsThem_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("46: thirty-five and a half hours") << 1 << QByteArray("1.4791666666666667") << "35:30:00";
+        QTest::newRow("46: half a day") << 1 << QByteArray("0.5") << "12:00:00";
+        QTest::newRow("46: a whole day") << 1 << QByteArray("1") << "24:00:00";
+        QTest::newRow("46: under a second, rounded") << 1 << QByteArray("0.00001157") << "0:00:01";
+        QTest::newRow("46: a hundred days") << 1 << QByteArray("100.25") << "2406:00:00";
+        QTest::newRow("46: negative, a number") << 1 << QByteArray("-0.5") << "-0.5";
+        QTest::newRow("[h]:mm") << 2 << QByteArray("1.5") << "36:00";
+        QTest::newRow("[mm]:ss") << 3 << QByteArray("1.4791666666666667") << "2130:00";
+        QTest::newRow("[h]:mm:ss.00") << 4 << QByteArray("0.5000173611111111") << "12:00:01.50";
+        QTest::newRow("a time of day beside them") << 5 << QByteArray("1.4791666666666667") << "11:30:00";
+    }
+
+    void durationsAsTheSheetShowsThem()
+    {
+        QFETCH(int, style);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("시간.xlsx"));
+        Entries entries = EntriesWithRows("<x:row r=\"2\"><x:c r=\"B2\" s=\"" + QByteArray::number(style) + "\"><x:v>" + written
+                                          + "</x:v></x:c></x:row>");
+        entries = Replaced(entries, QStringLiteral("book/styles.xml"),
+                           "<x:styleSheet " + kSheetNs + "><x:numFmts count=\"3\">"
+                           "<x:numFmt numFmtId=\"164\" formatCode=\"[h]:mm\"/><x:numFmt numFmtId=\"165\" formatCode=\"[mm]:ss\"/>"
+                           "<x:numFmt numFmtId=\"166\" formatCode=\"[h]:mm:ss.00\"/></x:numFmts><x:cellXfs count=\"6\">"
+                           "<x:xf numFmtId=\"0\"/><x:xf numFmtId=\"46\"/><x:xf numFmtId=\"164\"/><x:xf numFmtId=\"165\"/>"
+                           "<x:xf numFmtId=\"166\"/><x:xf numFmtId=\"21\"/></x:cellXfs></x:styleSheet>");
+        WriteAll(path, Zip(entries));
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QVERIFY(OpenWorkbook(wb, path));
+        QCOMPARE(wb.text(2, 2), text);
+        QVERIFY(wb.unreadable(2, 2, QStringLiteral("시간")).isEmpty());
+        if (style != 5)
+            QCOMPARE(wb.value(2, 2), QVariant(written.toDouble()));
+    }
+
+    // A number under a date format that lies outside the calendar is read as a number, with the
+    // checks a number gets (every digit as written in a .xlsx, 15 figures in a .xls); a number
+    // cell that holds no number (NaN, an infinity) is refused, naming its column. Both formats.
+    void numbersOutsideTheCalendarOrNone_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text");         // what B2 reads
+        QTest::addColumn<QString>("why");          // the start of unreadable()'s sentence, or empty
+        const QString none = QStringLiteral("금액 칸에 숫자 대신 숫자가 아닌 값(NaN, 무한대)이 저장되어 있습니다.\n");
+        const auto xlsx = [](const char* name, const QByteArray& cell) -> QTestData& {
+            return QTest::addRow("xlsx: %s", name) << QStringLiteral("sheet.xlsx") << PackageWithCell(cell);
+        };
+        xlsx("20 digits, general", "<x:c r=\"B2\"><x:v>12345678901234567890</x:v></x:c>") << "12345678901234567890" << "";
+        xlsx("20 digits under a date format", "<x:c r=\"B2\" s=\"1\"><x:v>12345678901234567890</x:v></x:c>")
+            << "12345678901234567890" << "";
+        xlsx("past a double's range under a date format", "<x:c r=\"B2\" s=\"1\"><x:v>1E+400</x:v></x:c>")
+            << QStringLiteral("1") + QString(400, u'0') << "";
+        for (const char* v : {"nan", "NaN", "inf", "-inf", "INF", "Infinity"})
+            xlsx(v, "<x:c r=\"B2\"><x:v>" + QByteArray(v) + "</x:v></x:c>") << "" << none;
+        xlsx("nan under a date format", "<x:c r=\"B2\" s=\"1\"><x:v>nan</x:v></x:c>") << "" << none;
+        // A formula's result that is no number: a formula without a value the program can take.
+        const QString noResult = QStringLiteral("금액 칸의 수식 결과가 파일에 저장되어 있지 않습니다.\n");
+        xlsx("a formula's result inf", "<x:c r=\"B2\"><x:f>1/0</x:f><x:v>inf</x:v></x:c>") << "" << noResult;
+
+        // A .xls number cell with its double changed.
+        const auto xls = [](const char* name, const QVariant& cell, quint16 type, double value) -> QTestData& {
+            return QTest::addRow("xls: %s", name) << QStringLiteral("sheet.xls")
+                                                  << XlsChanged({{QStringLiteral("품목"), QStringLiteral("금액")}, {QStringLiteral("사료"), cell}},
+                                                                [type, value](QByteArray& s) {
+                                                                    const qsizetype at = RecordsOf(s, type).value(0).at + 4 + 6;
+                                                                    std::memcpy(s.data() + at, &value, 8);
+                                                                });
+        };
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        xls("20 digits, general", 1.0, 0x0203, 12345678901234567890.0)
+            << "12345678901234567000" << "금액 칸의 숫자 12345678901234567000은(는) 입력한 그대로인지 알 수 없어";
+        xls("20 digits under a date format", QDate(2024, 1, 1), 0x0203, 12345678901234567890.0)
+            << "12345678901234567000" << "금액 칸의 숫자 12345678901234567000은(는) 입력한 그대로인지 알 수 없어";
+        xls("NaN", 1.0, 0x0203, nan) << "" << none;
+        xls("inf", 1.0, 0x0203, inf) << "" << none;
+        xls("-inf under a date format", QDate(2024, 1, 1), 0x0203, -inf) << "" << none;
+        xls("a formula's result inf", TestFormula(1.0), 0x0006, inf) << "" << noResult;
+    }
+
+    void numbersOutsideTheCalendarOrNone()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        WriteAll(path, content);
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QVERIFY(OpenWorkbook(wb, path));
+        QCOMPARE(wb.text(2, 2), text);
+        QString said;
+        QVERIFY2(SaysWhy(wb, 2, 2, QStringLiteral("금액"), why, &said), qPrintable(said));
+        if (text.isEmpty())
+            QVERIFY(wb.value(2, 2).isNull());
+    }
+
+    // While the workbook part is read the progress runs, and a cancel there stops the opening.
+    void progressAndCancelWhileOpening()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("큰 목록.xlsx"));
+        WriteAll(path, Zip(Replaced(HandWrittenPackage(), QStringLiteral("book/main.xml"),
+                                    "<x:workbook " + kSheetNs + ">" + QByteArray("<!--a-->").repeated(1 << 20)
+                                        + "<x:sheets><x:sheet name=\"첫째\" sheetId=\"1\" r:id=\"s1\"/></x:sheets></x:workbook>")));
+        Workbook wb;
+        int calls = 0;
+        wb.setProgress([&calls](int, int) {
+            ++calls;
+            return true;
+        });
+        QVERIFY(wb.open(path));
+        QVERIFY2(calls > 20, qPrintable(QString::number(calls)));
+        QCOMPARE(wb.sheetNames(), QStringList{QStringLiteral("첫째")});
+
+        calls = 0;
+        wb.setProgress([&calls](int, int) { return ++calls < 5; });
+        QString error;
+        QVERIFY(!wb.open(path, &error));
+        QCOMPARE(calls, 5);
+        QVERIFY(wb.wasCancelled());
+        QVERIFY(!wb.isOpen());
+        QCOMPARE(error, QStringLiteral("엑셀 파일 읽기를 취소했습니다.\n") + QDir::toNativeSeparators(path));
+
+        // Through the dialog: it shows while the workbook part is read, and its 취소 stops the opening.
+        ReadProgressDialog progress(QStringLiteral("읽는 중"), nullptr, 0);
+        const auto shown = progress.callback();
+        QString cancelText;
+        wb.setProgress([&](int done, int total) {
+            if (progress.dialog() && progress.dialog()->isVisible() && cancelText.isEmpty()) {
+                for (const QPushButton* button : progress.dialog()->findChildren<QPushButton*>())
+                    cancelText += button->text();
+                progress.dialog()->cancel();
+            }
+            return shown(done, total);
+        });
+        QVERIFY(!wb.open(path));
+        QCOMPARE(cancelText, QStringLiteral("취소"));
+        QVERIFY(wb.wasCancelled());
+        QVERIFY(!wb.isOpen());
     }
 
     void cancelledRead_data() { sameCellsInEveryFormat_data(); }

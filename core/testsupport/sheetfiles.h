@@ -1,5 +1,6 @@
 #pragma once
-// Workbook files written for the tests, byte by byte: zip packages (stored or deflated), one-sheet
+// Workbook files written for the tests, byte by byte: zip packages (stored or deflated, and entries
+// of a few megabytes that inflate to gigabytes), one-sheet
 // .xlsx packages and legacy Excel 97-2003 (.xls) compound files, with number, text, date and
 // formula cells, formulas with the result saved beside them (a number, a text, a truth value, a
 // date) or without. A .xls sheet keeps its texts in the shared-string table, continued over
@@ -53,27 +54,31 @@ inline QByteArray RawDeflate(const QByteArray& data)
     return out;
 }
 
-// A zip file; entries stored as they are or deflated. The entry named `cut` keeps only the first
-// half of its deflated data.
-inline QByteArray Zip(const Entries& entries, bool deflated = false, const QString& cut = QString())
+// An entry of a zip file as it is stored: its data deflated (method 8) or as it is (0), with the
+// checksum and the size of the data it stands for.
+struct PackedEntry {
+    QString name;
+    QByteArray packed;
+    quint32 crc = 0;
+    quint32 size = 0;
+    quint16 method = 0;
+};
+
+// A zip file of entries stored as they are given.
+inline QByteArray ZipPacked(const QList<PackedEntry>& entries)
 {
     QByteArray out, dir;
-    for (const auto& [name, data] : entries) {
-        const QByteArray n = name.toUtf8();
-        const quint32 crc = crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
-        QByteArray packed = deflated ? RawDeflate(data) : data;
-        if (name == cut)
-            packed.truncate(packed.size() / 2);
-        const quint32 method = deflated ? 8 : 0;
+    for (const PackedEntry& e : entries) {
+        const QByteArray n = e.name.toUtf8();
         const quint32 offset = quint32(out.size());
         PutLe(out, 0x04034b50, 4);
-        PutLe(out, 20, 2), PutLe(out, 0x0800, 2), PutLe(out, method, 2), PutLe(out, 0, 4);
-        PutLe(out, crc, 4), PutLe(out, quint32(packed.size()), 4), PutLe(out, quint32(data.size()), 4);
+        PutLe(out, 20, 2), PutLe(out, 0x0800, 2), PutLe(out, e.method, 2), PutLe(out, 0, 4);
+        PutLe(out, e.crc, 4), PutLe(out, quint32(e.packed.size()), 4), PutLe(out, e.size, 4);
         PutLe(out, quint32(n.size()), 2), PutLe(out, 0, 2);
-        out += n + packed;
+        out += n + e.packed;
         PutLe(dir, 0x02014b50, 4);
-        PutLe(dir, 20, 2), PutLe(dir, 20, 2), PutLe(dir, 0x0800, 2), PutLe(dir, method, 2), PutLe(dir, 0, 4);
-        PutLe(dir, crc, 4), PutLe(dir, quint32(packed.size()), 4), PutLe(dir, quint32(data.size()), 4);
+        PutLe(dir, 20, 2), PutLe(dir, 20, 2), PutLe(dir, 0x0800, 2), PutLe(dir, e.method, 2), PutLe(dir, 0, 4);
+        PutLe(dir, e.crc, 4), PutLe(dir, quint32(e.packed.size()), 4), PutLe(dir, e.size, 4);
         PutLe(dir, quint32(n.size()), 2), PutLe(dir, 0, 2), PutLe(dir, 0, 2), PutLe(dir, 0, 2), PutLe(dir, 0, 2);
         PutLe(dir, 0, 4), PutLe(dir, offset, 4);
         dir += n;
@@ -84,6 +89,59 @@ inline QByteArray Zip(const Entries& entries, bool deflated = false, const QStri
     PutLe(out, 0, 2), PutLe(out, 0, 2), PutLe(out, quint32(entries.size()), 2), PutLe(out, quint32(entries.size()), 2);
     PutLe(out, quint32(dir.size()), 4), PutLe(out, dirOffset, 4), PutLe(out, 0, 2);
     return out;
+}
+
+inline quint32 Crc(const QByteArray& data)
+{
+    return quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+}
+
+// A zip file; entries stored as they are or deflated. The entry named `cut` keeps only the first
+// half of its deflated data.
+inline QByteArray Zip(const Entries& entries, bool deflated = false, const QString& cut = QString())
+{
+    QList<PackedEntry> packed;
+    for (const auto& [name, data] : entries) {
+        PackedEntry e{name, deflated ? RawDeflate(data) : data, Crc(data), quint32(data.size()), quint16(deflated ? 8 : 0)};
+        if (name == cut)
+            e.packed.truncate(e.packed.size() / 2);
+        packed << e;
+    }
+    return ZipPacked(packed);
+}
+
+// A deflated entry of `head`, `fill` `count` times over and `tail` (up to 4 GiB), made without
+// holding that data: each piece deflated once as blocks that refer to nothing before them, and
+// the blocks of `fill` repeated. `declared` (when not 0) is the size the entry states instead.
+inline PackedEntry RepeatedEntry(const QString& name, const QByteArray& head, const QByteArray& fill, qint64 count,
+                                 const QByteArray& tail, quint32 declared = 0)
+{
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    const auto piece = [&z](const QByteArray& data, int flush) {
+        QByteArray out(int(deflateBound(&z, uLong(data.size()))) + 64, '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+        z.avail_in = uInt(data.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = uInt(out.size());
+        deflate(&z, flush);
+        out.truncate(out.size() - int(z.avail_out));
+        return out;
+    };
+    QByteArray packed = piece(head, Z_FULL_FLUSH);
+    const QByteArray block = piece(fill, Z_FULL_FLUSH);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(head.constData()), uInt(head.size()));
+    const uLong fillCrc = Crc(fill);
+    packed.reserve(packed.size() + block.size() * count + 1024);
+    for (qint64 i = 0; i < count; ++i) {
+        packed += block;
+        crc = crc32_combine(crc, fillCrc, z_off_t(fill.size()));
+    }
+    packed += piece(tail, Z_FINISH);
+    deflateEnd(&z);
+    crc = crc32_combine(crc, Crc(tail), z_off_t(tail.size()));
+    const quint64 size = quint64(head.size()) + quint64(fill.size()) * quint64(count) + quint64(tail.size());
+    return {name, packed, quint32(crc), declared ? declared : quint32(size), 8};
 }
 
 // A formula cell of the test workbooks, its result saved with it.
