@@ -145,14 +145,27 @@ void PageSalesBondUpload::clearTotals()
 
 void PageSalesBondUpload::Cmd54_Click()
 {
-    // The totals equal their cells, whatever their digits: added as decimals.
+    // The totals equal their cells, whatever their digits: added as decimals. An amount is read as
+    // every number is ("," only between groups of three), or its row is refused naming the column
+    // and the cell; the digits the table takes are the save's to check.
     Decimal sums[3];
+    const QString table = QStringLiteral("tesmar.엑셀매출전표");
+    const QString captions[3] = {QStringLiteral("합계액"), QStringLiteral("공급가"), QStringLiteral("세액")};
+    const QString subjects[3] = {QStringLiteral("합계액이"), QStringLiteral("공급가가"), QStringLiteral("세액이")};
     const bool loaded = m_window->LoadUploadSheet(
         parts(), 7,
-        [&](int r) {
-            for (int i = 0; i < 3; ++i)
-                if (sums[i].addText(TextWithout(Msfg06->textView(r, SalesBondUploadColumn::Total + i), u",")) != Decimal::Read::Number)
+        [&](int r, QString* why) {
+            for (int i = 0; i < 3; ++i) {
+                const QStringView cell = Msfg06->textView(r, SalesBondUploadColumn::Total + i);
+                Decimal amount;
+                if (Decimal::fromText(cell, &amount) != Decimal::Read::Number) {
+                    QString exact;
+                    ReadSheetAmount(cell, table, captions[i], subjects[i], &exact, why);
                     return false;
+                }
+                if (!sums[i].add(amount))
+                    return false;
+            }
             return true;
         },
         [this] { clearTotals(); });
