@@ -214,12 +214,23 @@ QString PageImport::Col_Qry()
     return layout.join(QStringLiteral("      |"));
 }
 
+namespace {
+// The sheet TxtSheet names, from 0; -1 when it names none.
+int sheetIndex(const QLineEdit* box)
+{
+    bool ok = false;
+    const int sheet = box->text().trimmed().toInt(&ok) - 1;
+    return ok && sheet >= 0 ? sheet : -1;
+}
+} // namespace
+
 void PageImport::Pipes()
 {
-    QString error;
-    bool ok = false;
-    const int sheet = TxtSheet->text().trimmed().toInt(&ok) - 1;
-    if (ok && sheet >= 0 && hh1.open(ShownPath(Lbl_Path), &error) && hh1.selectSheet(sheet, &error)) {
+    const int sheet = sheetIndex(TxtSheet);
+    // A sheet far past the lines is refused as soon as the reading passes them; a file or sheet
+    // that cannot be read gets the reader's box naming it.
+    hh1.setRowLimit(kMaxLines);
+    if (sheet >= 0 && OpenWorkbook(hh1, ShownPath(Lbl_Path), sheet)) {
         V_rows = hh1.usedRows();
         return;
     }
@@ -237,11 +248,12 @@ void PageImport::P_Bar(int percent)
     StepProgressBar(ProgressBar1, percent, Lbl_Stat);
 }
 
-void PageImport::readFailed()
+void PageImport::readFailed(bool told)
 {
     Msfg05->setRows(1);
     Pipe_Close();
-    MsgBox(kReadError);
+    if (!told)
+        MsgBox(kReadError);
 }
 
 void PageImport::Cmd51_Click()
@@ -266,7 +278,8 @@ void PageImport::Cmd51_Click()
     SetPathText(Lbl_Path, path);
     Pipes();
     if (V_rows < 0) {
-        readFailed();
+        // The reader has said why, or the user stopped the reading.
+        readFailed(sheetIndex(TxtSheet) >= 0);
         return;
     }
     if (V_rows > kMaxLines) {

@@ -31,7 +31,8 @@ public:
     // The grid headed "순번" and the target table's columns; "x" when there are none.
     QString Col_Qry();
     // Opens the workbook of Lbl_Path and the sheet of TxtSheet; V_rows its last used row, -1 when
-    // the workbook or sheet cannot be read.
+    // the workbook or sheet cannot be read (the reader's box naming the file has said why; a sheet
+    // number that names no sheet gets none).
     void Pipes();
     void Pipe_Close();
     // The progress bar at `percent`: hidden at the minimum (and after a full bar), else shown
@@ -72,7 +73,8 @@ public:
     FlexGrid* Msfg05;
 
 private:
-    void readFailed();
+    // Empties the grid and closes the workbook; "오류" unless the user was `told` why already.
+    void readFailed(bool told = false);
     ImportTarget m_target;
     // The sheet's row of each of Msfg05's lines.
     SheetRows m_sheetRows;

@@ -298,6 +298,8 @@ void FrmActBiz::Pipes(const QString& path)
 {
     hh1.close();
     V_rows = 0;
+    // A sheet far past the lines is refused as soon as the reading passes them.
+    hh1.setRowLimit(kMaxLines);
     if (OpenWorkbook(hh1, path))
         V_rows = hh1.usedRows();
 }
@@ -330,7 +332,7 @@ void FrmActBiz::uploadLoadFailed(const UploadPageParts& page, int row, const std
         MsgBox((row > 0 ? QString::number(row) : QString()) + QStringLiteral("줄 오류"));
 }
 
-bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const std::function<bool(int row)>& rowRead,
+bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const std::function<bool(int row, QString* why)>& rowRead,
                                 const std::function<void()>& failed)
 {
     FlexGrid& grid = *page.grid;
@@ -354,10 +356,12 @@ bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const 
     if (rows > kMaxLines) {
         MsgBox(QStringLiteral("엑셀의 데이타가 65000 line을 넘지않게 하세요."));
         Pipe_Close();
+        if (failed)
+            failed();   // nothing of an earlier load stays beside the empty grid
         return false;
     }
     int failedRow = 0;
-    QString unreadable;   // why a cell of the failed row cannot be read as the sheet shows it
+    QString unreadable;   // why a cell of the failed row cannot be read or taken as the sheet shows it
     {
         ButtonsOff off(page.buttons);
         BusyCursor busy;
@@ -371,7 +375,7 @@ bool FrmActBiz::LoadUploadSheet(const UploadPageParts& page, int columns, const 
                 grid.setTextMatrix(r, c, QStringView(hh1.text(r, c)).trimmed());
                 unreadable = hh1.unreadable(r, c, grid.TextMatrix(0, c));
             }
-            if (!unreadable.isEmpty() || (rowRead && !rowRead(r))) {
+            if (!unreadable.isEmpty() || (rowRead && !rowRead(r, &unreadable))) {
                 failedRow = r;
                 break;
             }

@@ -107,15 +107,18 @@ public:
     // The bar back to 0 and hidden.
     static void EndProgress(QProgressBar* bar);
 
-    // The load of an upload page: the file the user picks, its first sheet's rows (at most 65000)
-    // in the grid's columns 1 to `columns`, trimmed, column 0 the row number, the bar following
-    // the rows up to the first without a column A. `rowRead` is called after each row is written;
-    // false fails the load at that row. A cell the sheet does not hold as it shows it (a formula
-    // saved without its result, Workbook::unreadable) fails the load at its row with a box naming
-    // the row and the column under the grid's heading ("3번째 줄 승인금액 칸의 수식 결과가 ...").
-    // A failed or cancelled load empties the grid, clears the path, runs `failed` and otherwise
-    // shows the row followed by "줄 오류". False when nothing was loaded.
-    bool LoadUploadSheet(const UploadPageParts& page, int columns, const std::function<bool(int row)>& rowRead,
+    // The load of an upload page: the file the user picks, its first sheet's rows (at most 65000;
+    // a longer sheet is refused as soon as the reading passes them, the grid empty and `failed`
+    // run) in the grid's columns 1 to `columns`, trimmed, column 0 the row number, the bar
+    // following the rows up to the first without a column A. `rowRead` is called after each row is
+    // written; false fails the load at that row, with a box naming the row followed by `why` when
+    // it says why (the column and the cell: "3번째 줄 세액이 숫자가 아닙니다: 12x45"). A cell the
+    // sheet does not hold as it shows it (a formula saved without its result,
+    // Workbook::unreadable) fails the load at its row with a box naming the row and the column
+    // under the grid's heading ("3번째 줄 승인금액 칸의 수식 결과가 ..."). A failed or cancelled load
+    // empties the grid, clears the path, runs `failed` and otherwise shows the row followed by
+    // "줄 오류". False when nothing was loaded.
+    bool LoadUploadSheet(const UploadPageParts& page, int columns, const std::function<bool(int row, QString* why)>& rowRead,
                          const std::function<void()>& failed = {});
     // The save of an upload page: `saveRow` for every grid row in one write on the main connection
     // (RunOwnWriteBody: its statements through `w`), the bar moving; committed when a row was

@@ -38,6 +38,16 @@ QLabel* totalLabel(QWidget* parent, const char* name, unsigned bgr)
     l->setFrameShape(QFrame::Box);
     return l;
 }
+
+// The amount of a sales bond in its column `i` (0 합계액, 1 공급가, 2 세액, as the sheet has them):
+// ReadSheetAmount for that column of the table.
+bool readBondAmount(int i, QStringView cell, QString* exact, QString* why)
+{
+    static const QString table = QStringLiteral("tesmar.엑셀매출전표");
+    static const QString captions[3] = {QStringLiteral("합계액"), QStringLiteral("공급가"), QStringLiteral("세액")};
+    static const QString subjects[3] = {QStringLiteral("합계액이"), QStringLiteral("공급가가"), QStringLiteral("세액이")};
+    return ReadSheetAmount(cell, table, captions[i], subjects[i], exact, why);
+}
 } // namespace
 
 bool ReadSalesBondRow(QStringView date, QStringView number, QStringView businessNo, QStringView total,
@@ -47,10 +57,8 @@ bool ReadSalesBondRow(QStringView date, QStringView number, QStringView business
     const QString day = TextWithout(SheetDayText(date), u"-/.");
     if (!IsDayText(day))
         return RefuseRow(why, CellRefusal(QStringLiteral("작성일이"), QStringLiteral("날짜"), date));
-    const QString table = QStringLiteral("tesmar.엑셀매출전표");
-    if (!ReadSheetAmount(total, table, QStringLiteral("합계액"), QStringLiteral("합계액이"), &out->totalText, why)
-        || !ReadSheetAmount(supply, table, QStringLiteral("공급가"), QStringLiteral("공급가가"), &out->supplyText, why)
-        || !ReadSheetAmount(tax, table, QStringLiteral("세액"), QStringLiteral("세액이"), &out->taxText, why))
+    if (!readBondAmount(0, total, &out->totalText, why) || !readBondAmount(1, supply, &out->supplyText, why)
+        || !readBondAmount(2, tax, &out->taxText, why))
         return false;
     // A remark the sales run could not write would stay pending for good.
     SalesInvoice invoice;
@@ -145,14 +153,24 @@ void PageSalesBondUpload::clearTotals()
 
 void PageSalesBondUpload::Cmd54_Click()
 {
-    // The totals equal their cells, whatever their digits: added as decimals.
+    // The totals equal their cells, whatever their digits: added as decimals. An amount is read as
+    // every number is ("," only between groups of three), or its row is refused naming the column
+    // and the cell; the digits the table takes are the save's to check.
     Decimal sums[3];
     const bool loaded = m_window->LoadUploadSheet(
         parts(), 7,
-        [&](int r) {
-            for (int i = 0; i < 3; ++i)
-                if (sums[i].addText(TextWithout(Msfg06->textView(r, SalesBondUploadColumn::Total + i), u",")) != Decimal::Read::Number)
+        [&](int r, QString* why) {
+            for (int i = 0; i < 3; ++i) {
+                const QStringView cell = Msfg06->textView(r, SalesBondUploadColumn::Total + i);
+                Decimal amount;
+                if (Decimal::fromText(cell, &amount) != Decimal::Read::Number) {
+                    QString exact;
+                    readBondAmount(i, cell, &exact, why);   // why: no number, or past what a number holds
                     return false;
+                }
+                if (!sums[i].add(amount))
+                    return false;
+            }
             return true;
         },
         [this] { clearTotals(); });

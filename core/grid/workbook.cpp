@@ -805,6 +805,8 @@ struct Workbook::Private {
     int usedCols = 0;
     bool cancelled = false;
     Progress progress;
+    int rowLimit = 0;                         // the page's most rows, 0 for none (setRowLimit)
+    bool pastRowLimit = false;                // a cell past rowLimit was met: the reading stops
 
     QString fileText() const { return QDir::toNativeSeparators(path); }
     QString damaged() const
@@ -830,6 +832,12 @@ struct Workbook::Private {
     {
         if (cell.kind == Kind::Empty || row < 1 || col < 1 || row > kMaxRows || col > kMaxCols)
             return;
+        if (rowLimit > 0 && row > rowLimit) {
+            // Longer than the page takes: that is all the page needs to know of the rest.
+            pastRowLimit = true;
+            usedRows = std::max(usedRows, row);
+            return;
+        }
         const Placed placed{quint32(row), quint32(col), cell};
         if (!cells.empty() && !(cells.back() < placed))
             inOrder = false;
@@ -950,6 +958,8 @@ struct Workbook::Private {
 
     bool report(qint64 done, qint64 total)
     {
+        if (pastRowLimit)
+            return false;                     // the reading stops at its next step
         if (!progress)
             return true;
         while (total > std::numeric_limits<int>::max()) {
@@ -1402,6 +1412,8 @@ bool Workbook::selectSheet(int index, QString* error)
     err.clear();
     d->clearSheet();
     d->cancelled = false;
+    d->rowLimit = m_rowLimit;
+    d->pastRowLimit = false;
     if (!isOpen()) {
         err = QStringLiteral("열린 엑셀 파일이 없습니다.");
         return false;
@@ -1411,7 +1423,9 @@ bool Workbook::selectSheet(int index, QString* error)
         return false;
     }
     const bool ok = d->format == Private::Format::Xlsx ? d->loadXlsxSheet(index, &err) : d->loadXlsSheet(index, &err);
-    if (!ok) {
+    if (d->pastRowLimit) {
+        err.clear();                          // read as far as the page takes it, which refuses it
+    } else if (!ok) {
         d->clearSheet();
         if (d->cancelled)
             err = QStringLiteral("엑셀 파일 읽기를 취소했습니다.\n%1").arg(d->fileText());

@@ -88,10 +88,19 @@ public:
     void setProgress(Progress progress);
     Progress progress() const;
 
+    // The most rows the page takes from a sheet (0, as set at first: every row), kept from one
+    // workbook to the next as the progress is. selectSheet then stops reading soon after the
+    // first cell past them, so that a sheet far too long is refused at once: usedRows() is then
+    // above `rows` and no cell past `rows` is held. A page that sets a limit refuses a sheet whose
+    // usedRows() passes it.
+    void setRowLimit(int rows) { m_rowLimit = rows; }
+    int rowLimit() const { return m_rowLimit; }
+
     struct Private;
 
 private:
     std::unique_ptr<Private> d;
+    int m_rowLimit = 0;
 };
 
 // Progress display for long reads: nothing for a short read; after `showAfterMs` a modal progress

@@ -619,6 +619,74 @@ inline QByteArray TestXlsxBytes(const QList<QVariantList>& rows, const QString& 
     }, true);
 }
 
+// The package `zip` (as Zip writes it) with the packed data of its entry `name` overwritten from
+// the middle on, as a copy broken off and filled up with other bytes: the entry's first half reads
+// as written, and the entry read to its end is damaged.
+inline void BreakZipEntry(QByteArray& zip, const QString& name)
+{
+    const auto le = [&zip](qsizetype at, int bytes) {
+        quint32 v = 0;
+        for (int b = bytes - 1; b >= 0; --b)
+            v = v << 8 | quint8(zip[at + b]);
+        return v;
+    };
+    for (qsizetype at = 0; at + 30 <= zip.size() && le(at, 4) == 0x04034b50;) {
+        const quint32 packed = le(at + 18, 4);
+        const quint32 nameSize = le(at + 26, 2);
+        const qsizetype data = at + 30 + nameSize + le(at + 28, 2);
+        if (zip.mid(at + 30, nameSize) == name.toUtf8()) {
+            for (qsizetype i = data + packed / 2; i < data + packed; ++i)
+                zip[i] = char(0x5A);
+            return;
+        }
+        at = data + packed;
+    }
+}
+
+// The .xlsx package of `rows` with its sheet broken off past its middle (BreakZipEntry): the
+// first half of the rows reads as written, and the sheet read to its end is damaged.
+inline QByteArray BrokenOffXlsxBytes(const QList<QVariantList>& rows)
+{
+    QByteArray bytes = TestXlsxBytes(rows);
+    BreakZipEntry(bytes, QStringLiteral("xl/worksheets/sheet1.xml"));
+    return bytes;
+}
+
+// A file the reader cannot take and the start of the reader's words for it ("%1" standing for the
+// file's path), for a row of a test's table.
+struct UnreadableTestFile {
+    const char* tag;
+    QString name;
+    QByteArray content;
+    QString box;
+};
+// A file of each kind the reader refuses, made from the workbook of `rows` and named `stem` with
+// the suffix of its kind: a .xls with one byte changed, a .xls cut short, a .xlsx broken off, a
+// workbook saved with a password.
+inline QList<UnreadableTestFile> UnreadableTestFiles(const QList<QVariantList>& rows, const QString& stem)
+{
+    const QString damaged = QStringLiteral("엑셀 파일이 아니거나 손상된 파일입니다.\n%1");
+    const QByteArray xls = TestXlsBytes(rows);
+    QByteArray changed = xls;
+    changed[3 * 512] = char(0x00);   // the stream's first record is no beginning of a workbook
+    return {
+        {"xls, one byte changed", stem + QStringLiteral(".xls"), changed, damaged},
+        {"xls cut short", stem + QStringLiteral(".xls"), xls.left(1024), damaged},
+        {"xlsx broken off", stem + QStringLiteral(".xlsx"), BrokenOffXlsxBytes(rows), damaged},
+        // A package saved with a password is a compound file of its encrypted parts.
+        {"saved with a password", stem + QStringLiteral(".xlsx"),
+         testxls::Compound(QByteArray(5000, 'x'), false, QStringLiteral("EncryptedPackage")),
+         QStringLiteral("암호가 걸린 엑셀 파일은 읽을 수 없습니다.\n%1")},
+    };
+}
+
+// Writes `bytes` as the file at `path`.
+inline bool WriteTestFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // Writes `rows` as a .xls file when the path ends in ".xls", else as a .xlsx package.
 inline bool WriteTestSheet(const QString& path, const QList<QVariantList>& rows)
 {

@@ -141,11 +141,44 @@ private slots:
         db.msgs.clear();
         readFixture(db, p, QStringLiteral("2"));
         QCOMPARE(GridRows(*p->Msfg05, {0, 2}), (QStringList{"순번|CODE", "1|Y01", "2|Y02"}));
-        // A sheet the workbook lacks: "오류" and the header row alone.
+        // A sheet the workbook lacks: the reader's box naming the sheet and the file, and the
+        // header row alone.
         db.msgs.clear();
         readFixture(db, p, QStringLiteral("3"));
-        QCOMPARE(db.msgs.texts(), QStringList{"오류"});
+        QCOMPARE(db.msgs.texts(), QStringList{"3번째 시트가 없습니다.\n" + QDir::toNativeSeparators(fixture())});
         QCOMPARE(p->Msfg05->Rows(), 1);
+    }
+
+    // A file the reader cannot take gets the reader's words naming the file, the one box, and the
+    // header row alone. A cell its column cannot hold is refused at the load naming the line, the
+    // column and the value.
+    void unreadableFilesAndCells_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("box");        // the box; "%1" the file's path
+        const QList<QVariantList> lines{{1, 1, "하나"}, {2, 2, "둘"}};
+        for (const UnreadableTestFile& file : UnreadableTestFiles(lines, QStringLiteral("codes")))
+            QTest::newRow(file.tag) << file.name << file.content << file.box;
+        QTest::newRow("a figure the column cannot hold")
+            << "codes.xlsx" << TestXlsxBytes({lines[0], {2, "1,234,567,890,123,456,789", "둘"}})
+            << "2번째 줄 CODE 칸의 숫자 1,234,567,890,123,456,789은(는) 저장할 수 없습니다.\n"
+               "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
+    }
+    void unreadableFilesAndCells()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, box);
+        TestDatabase db;
+        db.exec(Db::Plant, "create table import_test (code number primary key, name text)");
+        const QString path = QDir(db.dir()).filePath(name);
+        QVERIFY(WriteTestFile(path, content));
+        auto w = readIntoImportTest(db, path);
+        PageImport* p = w->Import;
+        QCOMPARE(db.msgs.texts(), QStringList{box.contains(QLatin1String("%1")) ? box.arg(QDir::toNativeSeparators(path)) : box});
+        QCOMPARE(p->Msfg05->Rows(), 1);
+        QVERIFY(p->ProgressBar1->isHidden());
     }
 
     void lineLimit()
@@ -167,6 +200,22 @@ private slots:
         QCOMPARE(db.msgs.texts(), QStringList{});
         QCOMPARE(p->Msfg05->Rows(), 65001);
         QCOMPARE(p->Msfg05->TextMatrix(65000, 1), QStringLiteral("L65000"));
+    }
+
+    // A sheet far past the 65000 lines is refused as soon as the reading passes them: a package
+    // whose sheet is broken off after 70000 rows gets the lines' box, not the damaged file's.
+    void lineLimitBeforeTheRest()
+    {
+        TestDatabase db;
+        db.exec(Db::Plant, "create table import_test (code number primary key, name text)");
+        QList<QVariantList> rows;
+        for (int i = 1; i <= 140000; ++i)
+            rows << QVariantList{i, i};
+        const QString path = QDir(db.dir()).filePath("long.xlsx");
+        QVERIFY(WriteTestFile(path, BrokenOffXlsxBytes(rows)));
+        auto w = readIntoImportTest(db, path);
+        QCOMPARE(db.msgs.texts(), QStringList{"엑셀의 데이타가 65000 line을 넘지않게 하세요."});
+        QCOMPARE(w->Import->Msfg05->Rows(), 1);
     }
 
     void stopsAtAnEmptyFirstColumn()

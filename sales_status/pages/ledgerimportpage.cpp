@@ -177,11 +177,6 @@ void LedgerImportPage::hideProgress()
     ProgressBar1->setVisible(false);
 }
 
-void LedgerImportPage::importFailed()
-{
-    importRefused(QStringLiteral("오류"));
-}
-
 void LedgerImportPage::importRefused(const QString& why)
 {
     hideProgress();
@@ -197,15 +192,12 @@ void LedgerImportPage::Cmd11_Click()
         return;   // cancelled: the grid keeps its lines
     SetPathText(Lbl_Path, path);
     Workbook wb;
-    bool read = false;
-    {
-        ReadProgressDialog progress(QStringLiteral("엑셀파일을 읽고 있습니다."), this);
-        wb.setProgress(progress.callback());
-        read = wb.open(path) && wb.selectSheet(0);
-    }
-    if (!read) {
-        if (!wb.wasCancelled())
-            importFailed();
+    // A sheet far past the lines is refused as soon as the reading passes them.
+    wb.setRowLimit(ledgerimport::kMaxLines);
+    if (!OpenWorkbook(wb, path)) {
+        // The reader has said why (the file, and what is wrong with it), or the user stopped it.
+        hideProgress();
+        Msfg1->setRows(1);
         return;
     }
     const int last = wb.usedRows();

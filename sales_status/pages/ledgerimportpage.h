@@ -79,7 +79,6 @@ public:
 private:
     // The page's right: the departments of the sales office.
     bool mayWrite() const;
-    void importFailed();
     // Empties the loaded lines and shows why the workbook was not taken.
     void importRefused(const QString& why);
     void hideProgress();

@@ -173,15 +173,52 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
         QCOMPARE(p.Msfg1->Rows(), 5);
 
-        // An unreadable file: the grid emptied, "오류".
+        // An unreadable file: the grid emptied, the reader's box naming the file.
         const QString bad = QDir(db.dir()).filePath("bad.xlsx");
         QFile f(bad);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("no workbook");
         f.close();
         load(db, *w, bad);
-        QCOMPARE(db.msgs.texts(), QStringList{"오류"});
+        QCOMPARE(db.msgs.texts(), QStringList{"엑셀 파일이 아니거나 손상된 파일입니다.\n" + QDir::toNativeSeparators(bad)});
         QCOMPARE(p.Msfg1->Rows(), 1);
+    }
+
+    // A file the reader cannot take gets the reader's words naming the file, the one box; the
+    // loaded lines are emptied. A cell the line cannot be stored with is refused at the load
+    // naming the line, the column and the value.
+    void unreadableFilesAndCells_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("box");        // the box; "%1" the file's path
+        const QList<QVariantList> lines{ledgerRow(1, 33033, 20240301, "A"), ledgerRow(2, 33033, 20240302, "B")};
+        for (const UnreadableTestFile& file : UnreadableTestFiles(lines, QStringLiteral("장부")))
+            QTest::newRow(file.tag) << file.name << file.content << file.box;
+        QVariantList big = ledgerRow(2, 33033, 20240302, "B");
+        big[6] = QStringLiteral("1,234,567,890,123,456,789");
+        QTest::newRow("a figure the column cannot hold")
+            << "figures.xlsx" << TestXlsxBytes({lines[0], big})
+            << "2번째 줄 공급가액 칸의 숫자 1,234,567,890,123,456,789은(는) 저장할 수 없습니다.\n"
+               "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
+    }
+    void unreadableFilesAndCells()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, box);
+        TestDatabase db;
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        load(db, *w, sheet(db, "good.xlsx", {ledgerRow(1, 33033, 20240301, "A")}));
+        QCOMPARE(p.Msfg1->Rows(), 2);
+        const QString path = QDir(db.dir()).filePath(name);
+        QVERIFY(WriteTestFile(path, content));
+        db.msgs.clear();
+        load(db, *w, path);
+        QCOMPARE(db.msgs.texts(), QStringList{box.contains(QLatin1String("%1")) ? box.arg(QDir::toNativeSeparators(path)) : box});
+        QCOMPARE(p.Msfg1->Rows(), 1);
+        QVERIFY(!p.ProgressBar1->isVisible());
     }
 
     // 10000 used rows load; 10001 leave the grid as it was.
@@ -202,6 +239,26 @@ private slots:
         load(db, *w, sheet(db, "10001.xlsx", rows));
         QCOMPARE(db.msgs.texts(), QStringList{"엑셀의 데이타가 10000 line을 넘지않게 하세요."});
         QCOMPARE(p.Msfg1->Rows(), 10000);
+    }
+
+    // A sheet far past the 10000 lines is refused as soon as the reading passes them: a package
+    // whose sheet is broken off after 15000 rows gets the lines' box, not the damaged file's, and
+    // the grid keeps its lines.
+    void lineLimitBeforeTheRest()
+    {
+        TestDatabase db;
+        auto w = openPage();
+        LedgerImportPage& p = *w->Page1;
+        load(db, *w, sheet(db, "3.xlsx", {ledgerRow(1, 33033, 20240301, "A"), ledgerRow(2, 33033, 20240302, "B")}));
+        QList<QVariantList> rows;
+        for (int i = 1; i <= 30000; ++i)
+            rows << QVariantList{i, 33033};
+        const QString path = QDir(db.dir()).filePath("long.xlsx");
+        QVERIFY(WriteTestFile(path, BrokenOffXlsxBytes(rows)));
+        db.msgs.clear();
+        load(db, *w, path);
+        QCOMPARE(db.msgs.texts(), QStringList{"엑셀의 데이타가 10000 line을 넘지않게 하세요."});
+        QCOMPARE(p.Msfg1->Rows(), 3);
     }
 
     // The selected line goes; the header or the only line left stays, with the message.

@@ -3,6 +3,7 @@
 // colours and total row.
 #include "controls.h"
 #include "errorlog.h"
+#include "sheetfiles.h"
 #include "page_cardupload.h"
 #include "page_salesbonds.h"
 #include "recordset.h"
@@ -263,16 +264,25 @@ private slots:
         xovtest::ShootWidget(*w, QStringLiteral("upload-path-%1.png").arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_')));
     }
 
-    // A heading row or an amount that is no number fails the load at its row: grid, path and
-    // totals cleared.
+    // A heading row or an amount that is no number (as a number is read everywhere: "," only
+    // between groups of three) fails the load at its row, the box naming the row, the column and
+    // the cell: grid, path and totals cleared.
     void failedLoads_data()
     {
         QTest::addColumn<QList<QVariantList>>("rows");
         QTest::addColumn<QString>("box");
         const QList<QVariantList> three = threeInvoices();
         QTest::newRow("heading") << (QList<QVariantList>{{"작성일", "승인번호", "사업자번호", "합계액", "공급가", "세액", "비고"}} + three)
-                                 << "1줄 오류";
-        QTest::newRow("empty tax") << (three + QList<QVariantList>{{QDate(2018, 7, 5), "9", "1", 100, 100}}) << "4줄 오류";
+                                 << "1번째 줄 합계액이 숫자가 아닙니다: 합계액";
+        QTest::newRow("empty tax") << (three + QList<QVariantList>{{QDate(2018, 7, 5), "9", "1", 100, 100}}) << "4번째 줄 세액이 없습니다.";
+        QList<QVariantList> rows = three;
+        rows[2][5] = QStringLiteral("12x45");
+        QTest::newRow("a letter in the tax") << rows << "3번째 줄 세액이 숫자가 아닙니다: 12x45";
+        rows[2][5] = QStringLiteral("1,5");
+        QTest::newRow("a decimal comma in the tax") << rows << "3번째 줄 세액이 숫자가 아닙니다: 1,5";
+        rows = three;
+        rows[1][4] = QStringLiteral("50,00");
+        QTest::newRow("a group of two in the supply") << rows << "2번째 줄 공급가가 숫자가 아닙니다: 50,00";
     }
     void failedLoads()
     {
@@ -292,6 +302,55 @@ private slots:
         db.msgs.clear();
         w->SalesBonds->Cmd54->click();
         QCOMPARE(db.msgs.texts(), QStringList{"줄 오류"});
+    }
+
+    // Either upload page: a file the reader cannot take gets the reader's words naming the file,
+    // the one box, the grid, path and totals cleared; a sheet far past the 65000 lines is refused
+    // as soon as the reading passes them (its sheet broken off after 70000 rows: the lines' box,
+    // not the damaged file's).
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("box");        // the box; "%1" the file's path
+        const QList<UnreadableTestFile> files = UnreadableTestFiles(threeInvoices(), QStringLiteral("매출"));
+        QList<QVariantList> rows;
+        for (int i = 1; i <= 140000; ++i)
+            rows << QVariantList{i};
+        const QByteArray tooLong = BrokenOffXlsxBytes(rows);
+        for (const int page : {int(FrmActBiz::PageCards), int(FrmActBiz::PageSales)}) {
+            const char* tag = page == FrmActBiz::PageSales ? "sales bonds" : "card upload";
+            for (const UnreadableTestFile& file : files)
+                QTest::addRow("%s: %s", tag, file.tag) << page << file.name << file.content << file.box;
+            QTest::addRow("%s: far too long", tag) << page << "긴.xlsx" << tooLong << "엑셀의 데이타가 65000 line을 넘지않게 하세요.";
+        }
+    }
+    void unreadableFiles()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, box);
+        TestDatabase db;
+        auto w = OpenActBiz();
+        w->SSTab1->setCurrentIndex(page);
+        const bool sales = page == FrmActBiz::PageSales;
+        QToolButton* button = sales ? w->SalesBonds->Cmd54 : w->CardUpload->Cmd51;
+        FlexGrid* grid = sales ? w->Msfg06 : w->CardUpload->Msfg05;
+        db.msgs.files << Sheet(db, "good.xlsx", threeInvoices());
+        button->click();
+        QCOMPARE(grid->Rows(), 4);
+        const QString path = QDir(db.dir()).filePath(name);
+        QVERIFY(WriteTestFile(path, content));
+        db.msgs.clear();
+        db.msgs.files << path;
+        button->click();
+        QCOMPARE(db.msgs.texts(), QStringList{box.contains(QLatin1String("%1")) ? box.arg(QDir::toNativeSeparators(path)) : box});
+        QCOMPARE(grid->Rows(), 1);
+        if (sales)
+            QCOMPARE(totals(*w), QStringLiteral("||"));
+        QVERIFY(!w->hh1.isOpen());
     }
 
     void savesNewInvoices()
