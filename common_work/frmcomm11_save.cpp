@@ -164,8 +164,11 @@ void FrmComm11::saveOuting()
     QString exact[OutingBoxes];
     static const char* const figureColumns[] = {nullptr, nullptr, nullptr, "출발계기판", "도착계기판", "거리",
                                                 "통행료", "기타비용", "주차비", "대중교통비"};
-    static const char* const figureCaptions[] = {nullptr, nullptr, nullptr, "계기판", "계기판", "거리",
+    static const char* const figureCaptions[] = {"사번", nullptr, nullptr, "계기판", "계기판", "거리",
                                                  "통행료", "기타 금액", "주차비", "대중 교통"};
+    // The four amounts of money are never below 0: a wrong one is corrected by saving the right
+    // one, and the month's sums and the report would take a negative one off.
+    const auto kindOf = [](int i) { return i >= OutingToll && i <= OutingTransit ? AmountKind::NotNegative : AmountKind::Any; };
     for (int i = 0; i < OutingBoxes; ++i) {
         text[i] = Text03[i]->text().trimmed();
         const bool amount = i >= OutingDeparture && i <= OutingTransit;
@@ -173,14 +176,15 @@ void FrmComm11::saveOuting()
             text[i] = QStringLiteral("0");
         if ((i == OutingEmpNo && !text[i].isEmpty()) || amount) {
             if (!ParseNumber(text[i], &number[i])) {
-                MsgBox(QStringLiteral("숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다."));
+                MsgBox(NamedBoxText(QString::fromUtf8(figureCaptions[i]),
+                                    QStringLiteral("숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다.")));
+                Text03[i]->setFocus();
                 return;
             }
         }
         if (amount
-            && ReadAmount(text[i], {QStringLiteral("tesmar.외출부"), QString::fromUtf8(figureColumns[i])},
-                          QString::fromUtf8(figureCaptions[i]), &exact[i])
-                   != AmountRead::Read)
+            && !ReadFigureBox(Text03[i], text[i], {QStringLiteral("tesmar.외출부"), QString::fromUtf8(figureColumns[i]), kindOf(i)},
+                              QString::fromUtf8(figureCaptions[i]), &exact[i]))
             return;
     }
     const QString& empNo = text[OutingEmpNo];

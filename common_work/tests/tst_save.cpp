@@ -301,7 +301,7 @@ private slots:
         QTest::newRow("sales staff, office 7") << "영업외출" << "47003" << open << "30" << int(FrmComm11::FuelPetrol) << "" << "" << ""
                                                << QStringList{"저장하시겠습니까?", "저장하였습니다."} << 0;
         QTest::newRow("letters in the toll") << "" << "47001" << open << "30" << int(FrmComm11::FuelPetrol) << "1O0" << "" << ""
-                                             << QStringList{"숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다."} << -1;
+                                             << QStringList{"통행료: 숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다."} << -1;
         QTest::newRow("toll of twenty digits")
             << "" << "47001" << open << "30" << int(FrmComm11::FuelPetrol) << "99999999999999999999" << "" << ""
             << QStringList{"통행료 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
@@ -355,6 +355,64 @@ private slots:
             QCOMPARE(d->focusWidget(), d->Text03[FrmComm11::OutingOtherNote]);
         if (oil >= 0 && !other.isEmpty())
             QCOMPARE(db.scalar(Db::Erp, "select 기타비용 from tesmar.외출부").toInt(), 5000);
+    }
+
+    // The outing's boxes of a kind, each named by its caption before the question: the four
+    // amounts of money are never below 0 (a wrong one is corrected by saving the right one; the
+    // month's sums and the report took a negative one off), every box of a figure is read by the
+    // one number grammar ("1,5" is no number). The table of outings stays as it was.
+    void outingBoxesOfAKind_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");   // empty: saved
+        const auto negative = [](const char* caption, const char* typed) {
+            return QString::fromUtf8(caption) + QStringLiteral(" 칸의 숫자 ") + QString::fromUtf8(typed)
+                   + QStringLiteral("은(는) 저장할 수 없습니다.\n0보다 작은 숫자는 입력할 수 없습니다.");
+        };
+        const QString numbers = QStringLiteral(": 숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다.");
+        QTest::newRow("통행료 -5000") << int(FrmComm11::OutingToll) << "-5000" << negative("통행료", "-5000");
+        QTest::newRow("주차비 -1") << int(FrmComm11::OutingParking) << "-1" << negative("주차비", "-1");
+        QTest::newRow("대중 교통 -2") << int(FrmComm11::OutingTransit) << "-2" << negative("대중 교통", "-2");
+        QTest::newRow("기타 금액 -1000") << int(FrmComm11::OutingOtherAmount) << "-1000" << negative("기타 금액", "-1000");
+        QTest::newRow("통행료 -0.5") << int(FrmComm11::OutingToll) << "-0.5" << negative("통행료", "-0.5");
+        QTest::newRow("주차비 1,5") << int(FrmComm11::OutingParking) << "1,5" << "주차비" + numbers;
+        QTest::newRow("대중 교통 2,50") << int(FrmComm11::OutingTransit) << "2,50" << "대중 교통" + numbers;
+        QTest::newRow("기타 금액 오천") << int(FrmComm11::OutingOtherAmount) << "오천" << "기타 금액" + numbers;
+        QTest::newRow("사번 47OO1") << int(FrmComm11::OutingEmpNo) << "47OO1" << "사번" + numbers;
+        QTest::newRow("통행료 1,500") << int(FrmComm11::OutingToll) << "1,500" << "";
+        QTest::newRow("주차비 0") << int(FrmComm11::OutingParking) << "0" << "";
+    }
+    void outingBoxesOfAKind()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        TestDatabase db;
+        addHr(db);
+        LogIn(CommonWorkUser{});
+        auto d = openOuting();
+        // An outing stored before.
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,사번,일자,통행료,주차비,대중교통비,기타비용,거리) "
+                         "values (900,'47001','20240604',3000,1000,0,0,12)");
+        fillOuting(*d, QStringLiteral("47001"), QDate(2024, 6, 5));
+        d->Text03[FrmComm11::OutingOtherNote]->setText(QStringLiteral("세차"));
+
+        d->Text03[box]->setText(typed);
+        d->show();
+        const QString table = QStringLiteral("select 사번,일자,통행료,주차비,대중교통비,기타비용,거리 from tesmar.외출부 order by pk외출부");
+        const QStringList before = db.rows(Db::Erp, table);
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        if (refusal.isEmpty()) {
+            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
+            QCOMPARE(db.rows(Db::Erp, table).size(), before.size() + 1);
+        } else {
+            QCOMPARE(db.msgs.texts(), QStringList{refusal});
+            QCOMPARE(db.rows(Db::Erp, table), before);
+            QCOMPARE(d->Text03[box]->text(), typed);
+            QCOMPARE(d->focusWidget(), d->Text03[box]);
+        }
     }
 
     // What the other costs were is held to its column's width, 4,000 bytes as the column names
