@@ -21,6 +21,7 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <utility>
 
 using namespace commonwork;
 
@@ -75,6 +76,18 @@ void FrmComm11::CmdSave_Click()
 
 void FrmComm11::saveVisit()
 {
+    // The name and company the visit needs and the two support times (hhmm, written as typed) are
+    // checked before the question, each time box named by its caption.
+    if (Txt01_0->text().trimmed().isEmpty() || Combo01->currentText().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("이름과 회사는 필수입력입니다."));
+        return;
+    }
+    for (const auto& [box, caption] : {std::pair{Txt01_3, "지원시간 부터"}, std::pair{Txt01_4, "지원시간 까지"}})
+        if (!IsSupportTime(box->text().trimmed())) {
+            MsgBox(NamedBoxText(QString::fromUtf8(caption), QStringLiteral("시간입력오류입니다.")));
+            box->setFocus();
+            return;
+        }
     if (!askSave())
         return;
     for (QLineEdit* t : {Txt01_0, Txt01_3, Txt01_4})
@@ -84,21 +97,6 @@ void FrmComm11::saveVisit()
     Combo01->setEditText(Combo01->currentText().trimmed());
     const QString name = Txt01_0->text();
     const QString company = Combo01->currentText();
-    if (name.isEmpty() || company.isEmpty()) {
-        MsgBox(QStringLiteral("이름과 회사는 필수입력입니다."));
-        return;
-    }
-    // The support times: an empty box or a text that is no number is refused before anything is sent.
-    // (Times of day, hhmm, written as typed: the double only checks their range.)
-    double from = 0, to = 0;
-    if (!ParseNumber(Txt01_3->text(), &from) || !ParseNumber(Txt01_4->text(), &to)) {
-        MsgBox(kSaveError);
-        return;
-    }
-    if (from < 0 || from >= 2400 || to < 0 || to >= 2400) {
-        MsgBox(QStringLiteral("시간입력오류입니다."));
-        return;
-    }
     const QDate visitDay = DTP1->date();
     VisitEntry v;
     v.day = visitDay.toString(QStringLiteral("yyyyMMdd"));

@@ -201,9 +201,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("rows");
         QTest::newRow("empty name") << "  " << "0900" << "1000" << QDate(2024, 6, 7) << "이름과 회사는 필수입력입니다." << 1;
-        QTest::newRow("2400") << "홍길동" << "2400" << "1000" << QDate(2024, 6, 7) << "시간입력오류입니다." << 1;
-        QTest::newRow("-1") << "홍길동" << "0900" << "-1" << QDate(2024, 6, 7) << "시간입력오류입니다." << 1;
-        QTest::newRow("empty time") << "홍길동" << "" << "1000" << QDate(2024, 6, 7) << "저장오류 발생!!!" << 1;
+        QTest::newRow("2400") << "홍길동" << "2400" << "1000" << QDate(2024, 6, 7) << "지원시간 부터: 시간입력오류입니다." << 1;
+        QTest::newRow("-1") << "홍길동" << "0900" << "-1" << QDate(2024, 6, 7) << "지원시간 까지: 시간입력오류입니다." << 1;
+        QTest::newRow("empty time") << "홍길동" << "" << "1000" << QDate(2024, 6, 7) << "지원시간 부터: 시간입력오류입니다." << 1;
         QTest::newRow("eight days back") << "홍길동" << "0900" << "1000" << QDate(2024, 6, 2)
                                          << "방문일자로 부터 일주일이 지나면 수정할 수 없습니다." << 1;
         QTest::newRow("seven days back, across the month") << "홍길동" << "0900" << "1000" << QDate(2024, 6, 3) << "저장하였습니다." << 1;
@@ -228,6 +228,58 @@ private slots:
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.visit").toInt(), rows);
         const bool saved = text == QStringLiteral("저장하였습니다.");
         QCOMPARE(db.scalar(Db::Erp, "select 방문시간1 from tesmar.visit").toString(), saved ? from : QStringLiteral("0800"));
+    }
+
+    // The visit's two support times, each a time hhmm of up to four digits below 2400 (0960 passes,
+    // as the hint "(예 0900 ~ 1730)" reads only the range), refused before the question and named
+    // by its caption; so are the name and company the visit needs. The visits stay as they were.
+    void visitBoxesOfAKind_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("refusal");   // empty: saved
+        const QString from = QStringLiteral("지원시간 부터: 시간입력오류입니다.");
+        const QString to = QStringLiteral("지원시간 까지: 시간입력오류입니다.");
+        QTest::newRow("from 9시") << "홍길동" << "9시" << "1000" << from;
+        QTest::newRow("from 9.5") << "홍길동" << "9.5" << "1000" << from;
+        QTest::newRow("from 1,5") << "홍길동" << "1,5" << "1000" << from;
+        QTest::newRow("to 9,00") << "홍길동" << "0900" << "9,00" << to;
+        QTest::newRow("to 17.3") << "홍길동" << "0900" << "17.3" << to;
+        QTest::newRow("to empty") << "홍길동" << "0900" << "" << to;
+        QTest::newRow("to -0") << "홍길동" << "0900" << "-0" << to;
+        QTest::newRow("no name") << "" << "0900" << "1000" << "이름과 회사는 필수입력입니다.";
+        QTest::newRow("0960 passes") << "홍길동" << "0960" << "1000" << "";
+        QTest::newRow("0000 and 2359") << "홍길동" << "0000" << "2359" << "";
+    }
+    void visitBoxesOfAKind()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, refusal);
+        TestDatabase db;
+        LogIn({});
+        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,방문시간1,방문시간2) values ('20240606','홍길동','한빛','0800','0900')");
+        const QString table = QStringLiteral("select 일자,이름,회사,방문시간1,방문시간2 from tesmar.visit order by 일자");
+        const QStringList before = db.rows(Db::Erp, table);
+        auto d = openVisit();
+        fillVisit(*d, QDate(2024, 6, 7), name, QStringLiteral("한빛"), from, to);
+        d->show();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        if (refusal.isEmpty()) {
+            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
+            QCOMPARE(db.rows(Db::Erp, table), before + QStringList{"20240607|홍길동|한빛|" + from.trimmed() + "|" + to.trimmed()});
+        } else {
+            QCOMPARE(db.msgs.texts(), QStringList{refusal});
+            QCOMPARE(db.rows(Db::Erp, table), before);
+            // The boxes keep what was typed.
+            QCOMPARE(d->Txt01_3->text(), from);
+            QCOMPARE(d->Txt01_4->text(), to);
+            if (!name.isEmpty())
+                QCOMPARE(d->focusWidget(), refusal.startsWith(QStringLiteral("지원시간 부터")) ? d->Txt01_3 : d->Txt01_4);
+        }
     }
 
     // No changes nothing.
