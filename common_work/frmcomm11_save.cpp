@@ -164,9 +164,10 @@ void FrmComm11::saveOuting()
                                                 "통행료", "기타비용", "주차비", "대중교통비"};
     static const char* const figureCaptions[] = {"사번", nullptr, nullptr, "계기판", "계기판", "거리",
                                                  "통행료", "기타 금액", "주차비", "대중 교통"};
-    // The four amounts of money are never below 0: a wrong one is corrected by saving the right
-    // one, and the month's sums and the report would take a negative one off.
-    const auto kindOf = [](int i) { return i >= OutingToll && i <= OutingTransit ? AmountKind::NotNegative : AmountKind::Any; };
+    // The odometer readings, the distance and the four amounts of money are never below 0: a wrong
+    // one is corrected by saving the right one, and the month's sums, the fuel and the report would
+    // take a negative one off.
+    constexpr AmountKind kind = AmountKind::NotNegative;
     for (int i = 0; i < OutingBoxes; ++i) {
         text[i] = Text03[i]->text().trimmed();
         const bool amount = i >= OutingDeparture && i <= OutingTransit;
@@ -181,7 +182,7 @@ void FrmComm11::saveOuting()
             }
         }
         if (amount
-            && !ReadFigureBox(Text03[i], text[i], {QStringLiteral("tesmar.외출부"), QString::fromUtf8(figureColumns[i]), kindOf(i)},
+            && !ReadFigureBox(Text03[i], text[i], {QStringLiteral("tesmar.외출부"), QString::fromUtf8(figureColumns[i]), kind},
                               QString::fromUtf8(figureCaptions[i]), &exact[i]))
             return;
     }

@@ -409,10 +409,11 @@ private slots:
             QCOMPARE(db.scalar(Db::Erp, "select 기타비용 from tesmar.외출부").toInt(), 5000);
     }
 
-    // The outing's boxes of a kind, each named by its caption before the question: the four
-    // amounts of money are never below 0 (a wrong one is corrected by saving the right one; the
-    // month's sums and the report took a negative one off), every box of a figure is read by the
-    // one number grammar ("1,5" is no number). The table of outings stays as it was.
+    // The outing's boxes of a kind, each named by its caption before the question: the odometer
+    // readings and the four amounts of money are never below 0 (a wrong one is corrected by saving
+    // the right one; the month's sums and the report took a negative one off), every box of a
+    // figure is read by the one number grammar ("1,5" is no number). The table of outings stays as
+    // it was.
     void outingBoxesOfAKind_data()
     {
         QTest::addColumn<int>("box");
@@ -428,6 +429,8 @@ private slots:
         QTest::newRow("대중 교통 -2") << int(FrmComm11::OutingTransit) << "-2" << negative("대중 교통", "-2");
         QTest::newRow("기타 금액 -1000") << int(FrmComm11::OutingOtherAmount) << "-1000" << negative("기타 금액", "-1000");
         QTest::newRow("통행료 -0.5") << int(FrmComm11::OutingToll) << "-0.5" << negative("통행료", "-0.5");
+        QTest::newRow("계기판 -1,000") << int(FrmComm11::OutingDeparture) << "-1,000" << negative("계기판", "-1,000");
+        QTest::newRow("계기판 -0.5") << int(FrmComm11::OutingDeparture) << "-0.5" << negative("계기판", "-0.5");
         QTest::newRow("주차비 1,5") << int(FrmComm11::OutingParking) << "1,5" << "주차비" + numbers;
         QTest::newRow("대중 교통 2,50") << int(FrmComm11::OutingTransit) << "2,50" << "대중 교통" + numbers;
         QTest::newRow("기타 금액 오천") << int(FrmComm11::OutingOtherAmount) << "오천" << "기타 금액" + numbers;
