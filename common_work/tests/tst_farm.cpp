@@ -429,20 +429,10 @@ private slots:
         TestDatabase db;
         auto w = dayOfTens(db);
         w->Page2->Txt산란입력[box]->setText(typed);
-        const QString table = QStringLiteral("select 일자,일령,주령,폐사,수당급이량,총산란수,왕란,특란,대란,중란,소란,경란,등외란1 "
-                                             "from tesmar.산란일일입력 order by 일자");
-        const QStringList before = db.rows(Db::Erp, table);
-        db.msgs.answers.enqueue(MsgButton::Yes);
-        w->Page2->Cmd산란->click();
-        if (refusal.isEmpty()) {
-            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
-            QCOMPARE(db.rows(Db::Erp, table).size(), before.size() + 1);
-        } else {
-            QCOMPARE(db.msgs.texts(), QStringList{refusal});
-            QCOMPARE(db.rows(Db::Erp, table), before);
-            QCOMPARE(w->Page2->Txt산란입력[box]->text(), typed);
-            QCOMPARE(w->focusWidget(), w->Page2->Txt산란입력[box]);
-        }
+        QVERIFY(SavedOrRefusedByBox(db,
+                                    "select 일자,일령,주령,폐사,수당급이량,총산란수,왕란,특란,대란,중란,소란,경란,등외란1 "
+                                    "from tesmar.산란일일입력 order by 일자",
+                                    [&] { w->Page2->Cmd산란->click(); }, w->Page2->Txt산란입력[box], "저장하였습니다.", refusal));
     }
 
     // A figure past what a double holds is saved every digit, and so is the day's egg total; one

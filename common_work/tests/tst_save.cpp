@@ -452,22 +452,10 @@ private slots:
                          "values (900,'47001','20240604',3000,1000,0,0,12)");
         fillOuting(*d, QStringLiteral("47001"), QDate(2024, 6, 5));
         d->Text03[FrmComm11::OutingOtherNote]->setText(QStringLiteral("세차"));
-
         d->Text03[box]->setText(typed);
         d->show();
-        const QString table = QStringLiteral("select 사번,일자,통행료,주차비,대중교통비,기타비용,거리 from tesmar.외출부 order by pk외출부");
-        const QStringList before = db.rows(Db::Erp, table);
-        db.msgs.answers.enqueue(MsgButton::Yes);
-        d->CmdSave->click();
-        if (refusal.isEmpty()) {
-            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
-            QCOMPARE(db.rows(Db::Erp, table).size(), before.size() + 1);
-        } else {
-            QCOMPARE(db.msgs.texts(), QStringList{refusal});
-            QCOMPARE(db.rows(Db::Erp, table), before);
-            QCOMPARE(d->Text03[box]->text(), typed);
-            QCOMPARE(d->focusWidget(), d->Text03[box]);
-        }
+        QVERIFY(SavedOrRefusedByBox(db, "select 사번,일자,통행료,주차비,대중교통비,기타비용,거리 from tesmar.외출부 order by pk외출부",
+                                    [&] { d->CmdSave->click(); }, d->Text03[box], "저장하였습니다.", refusal));
     }
 
     // What the other costs were is held to its column's width, 4,000 bytes as the column names
