@@ -68,6 +68,16 @@ int OfficeCodeOf(const QString& wcCd)
     return ok ? code : 0;
 }
 
+bool IsSupportTime(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 4)
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return text.toInt() < 2400;
+}
+
 bool IsGeneralAffairsOrIt(const QString& deptName)
 {
     return deptName == QStringLiteral("전산") || deptName == QStringLiteral("총무");

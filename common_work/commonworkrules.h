@@ -37,6 +37,10 @@ QString YearMonthOfEntry(const QString& entry);
 // whole number.
 int OfficeCodeOf(const QString& wcCd);
 
+// Whether a visit's support time is one: up to four digits (hhmm) whose number is below 2400.
+// Only the range is read, so 0960 is one; a sign, a fraction, a separator or nothing is none.
+bool IsSupportTime(const QString& text);
+
 // The departments that see every office's outings, calculate fuel and keep the prices.
 bool IsGeneralAffairsOrIt(const QString& deptName);
 

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <utility>
 
 using namespace commonwork;
 
@@ -75,6 +76,18 @@ void FrmComm11::CmdSave_Click()
 
 void FrmComm11::saveVisit()
 {
+    // The name and company the visit needs and the two support times (hhmm, written as typed) are
+    // checked before the question, each time box named by its caption.
+    if (Txt01_0->text().trimmed().isEmpty() || Combo01->currentText().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("이름과 회사는 필수입력입니다."));
+        return;
+    }
+    for (const auto& [box, caption] : {std::pair{Txt01_3, "지원시간 부터"}, std::pair{Txt01_4, "지원시간 까지"}})
+        if (!IsSupportTime(box->text().trimmed())) {
+            MsgBox(NamedBoxText(QString::fromUtf8(caption), QStringLiteral("시간입력오류입니다.")));
+            box->setFocus();
+            return;
+        }
     if (!askSave())
         return;
     for (QLineEdit* t : {Txt01_0, Txt01_3, Txt01_4})
@@ -84,21 +97,6 @@ void FrmComm11::saveVisit()
     Combo01->setEditText(Combo01->currentText().trimmed());
     const QString name = Txt01_0->text();
     const QString company = Combo01->currentText();
-    if (name.isEmpty() || company.isEmpty()) {
-        MsgBox(QStringLiteral("이름과 회사는 필수입력입니다."));
-        return;
-    }
-    // The support times: an empty box or a text that is no number is refused before anything is sent.
-    // (Times of day, hhmm, written as typed: the double only checks their range.)
-    double from = 0, to = 0;
-    if (!ParseNumber(Txt01_3->text(), &from) || !ParseNumber(Txt01_4->text(), &to)) {
-        MsgBox(kSaveError);
-        return;
-    }
-    if (from < 0 || from >= 2400 || to < 0 || to >= 2400) {
-        MsgBox(QStringLiteral("시간입력오류입니다."));
-        return;
-    }
     const QDate visitDay = DTP1->date();
     VisitEntry v;
     v.day = visitDay.toString(QStringLiteral("yyyyMMdd"));
@@ -164,8 +162,12 @@ void FrmComm11::saveOuting()
     QString exact[OutingBoxes];
     static const char* const figureColumns[] = {nullptr, nullptr, nullptr, "출발계기판", "도착계기판", "거리",
                                                 "통행료", "기타비용", "주차비", "대중교통비"};
-    static const char* const figureCaptions[] = {nullptr, nullptr, nullptr, "계기판", "계기판", "거리",
+    static const char* const figureCaptions[] = {"사번", nullptr, nullptr, "계기판", "계기판", "거리",
                                                  "통행료", "기타 금액", "주차비", "대중 교통"};
+    // The odometer readings, the distance and the four amounts of money are never below 0: a wrong
+    // one is corrected by saving the right one, and the month's sums, the fuel and the report would
+    // take a negative one off.
+    constexpr AmountKind kind = AmountKind::NotNegative;
     for (int i = 0; i < OutingBoxes; ++i) {
         text[i] = Text03[i]->text().trimmed();
         const bool amount = i >= OutingDeparture && i <= OutingTransit;
@@ -173,14 +175,15 @@ void FrmComm11::saveOuting()
             text[i] = QStringLiteral("0");
         if ((i == OutingEmpNo && !text[i].isEmpty()) || amount) {
             if (!ParseNumber(text[i], &number[i])) {
-                MsgBox(QStringLiteral("숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다."));
+                MsgBox(NamedBoxText(QString::fromUtf8(figureCaptions[i]),
+                                    QStringLiteral("숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다.")));
+                Text03[i]->setFocus();
                 return;
             }
         }
         if (amount
-            && ReadAmount(text[i], {QStringLiteral("tesmar.외출부"), QString::fromUtf8(figureColumns[i])},
-                          QString::fromUtf8(figureCaptions[i]), &exact[i])
-                   != AmountRead::Read)
+            && !ReadFigureBox(Text03[i], text[i], {QStringLiteral("tesmar.외출부"), QString::fromUtf8(figureColumns[i]), kind},
+                              QString::fromUtf8(figureCaptions[i]), &exact[i]))
             return;
     }
     const QString& empNo = text[OutingEmpNo];

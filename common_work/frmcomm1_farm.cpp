@@ -187,34 +187,48 @@ void FrmComm1::Cmd산란_Click()
 {
     if (!IsInRightsList(QStringLiteral("CommonWorkFarmUsers")))
         return;
-    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
-        return;
     QLineEdit* const* box = Page2->Txt산란입력;
-    // The figures (week and day age, feed, deaths and the seven grades) must be numbers; the
-    // notes, the sum and the rates are not read as figures. Blanks around every box go.
-    const auto isFigure = [](int i) {
-        return (i >= PageFarm::RecordWeekAge && i <= PageFarm::RecordDeaths) || (i >= PageFarm::RecordJumbo && i <= PageFarm::RecordOffGrade);
-    };
+    // The figures (week and day age, feed, deaths and the seven grades) must be numbers of their
+    // kind, each named by its caption before the question: the ages, the deaths and the eggs are
+    // counts, whole and never below 0; the feed per bird is never below 0. The notes, the sum and
+    // the rates are not read as figures.
+    static const struct {
+        const char* column;
+        const char* caption;
+        AmountKind kind;
+    } figureBoxes[PageFarm::kBoxes] = {{},
+                                       {"주령", "주령", AmountKind::WholeNotNegative},
+                                       {"일령", "일령", AmountKind::WholeNotNegative},
+                                       {"수당급이량", "수당급이량", AmountKind::NotNegative},
+                                       {"폐사", "폐사", AmountKind::WholeNotNegative},
+                                       {},
+                                       {"왕란", "왕란", AmountKind::WholeNotNegative},
+                                       {"특란", "특란", AmountKind::WholeNotNegative},
+                                       {"대란", "대란", AmountKind::WholeNotNegative},
+                                       {"중란", "중란", AmountKind::WholeNotNegative},
+                                       {"소란", "소란", AmountKind::WholeNotNegative},
+                                       {"경란", "경란", AmountKind::WholeNotNegative},
+                                       {"등외란1", "등외란", AmountKind::WholeNotNegative}};
     // Each figure exactly as typed, held to its column.
-    static const char* const columns[PageFarm::kBoxes] = {nullptr, "주령", "일령", "수당급이량", "폐사", nullptr,
-                                                          "왕란", "특란", "대란", "중란", "소란", "경란", "등외란1"};
     std::optional<Decimal> figures[PageFarm::kBoxes];
-    for (int i = PageFarm::RecordWeekAge; i < PageFarm::kBoxes; ++i) {
+    for (int i = PageFarm::RecordWeekAge; i <= PageFarm::RecordOffGrade; ++i) {
+        const auto& f = figureBoxes[i];
         const QString t = box[i]->text().trimmed();
-        box[i]->setText(t);
-        if (!isFigure(i) || t.isEmpty())
+        if (!f.column || t.isEmpty())
             continue;
-        const QString column = QString::fromUtf8(columns[i]);
         QString exact;
-        switch (ReadAmount(t, {QStringLiteral("tesmar.산란일일입력"), column}, column, &exact)) {
-        case AmountRead::NotNumber: MsgBox(QStringLiteral("숫자를 입력하셔야 합니다.")); return;
-        case AmountRead::Refused: return;
-        case AmountRead::Read: break;
-        }
+        if (!ReadFigureBox(box[i], t, {QStringLiteral("tesmar.산란일일입력"), QString::fromUtf8(f.column), f.kind},
+                           QString::fromUtf8(f.caption), &exact, QStringLiteral("숫자를 입력하셔야 합니다.")))
+            return;
         Decimal d;
         Decimal::fromText(exact, &d);
         figures[i] = d;
     }
+    if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
+        return;
+    // Blanks around every box go once the user has said yes.
+    for (int i = PageFarm::RecordWeekAge; i < PageFarm::kBoxes; ++i)
+        box[i]->setText(box[i]->text().trimmed());
     FarmDayEntry e;
     e.day = Page2->DtpCar->date().toString(QStringLiteral("yyyyMMdd"));
     e.weekAge = figures[PageFarm::RecordWeekAge];

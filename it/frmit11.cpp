@@ -275,13 +275,9 @@ bool FrmIT11::readEntry(ComputerEntry* e)
     }
     e->price = QStringLiteral("0");
     if (const QString price = Txt01[Price]->text(); !price.trimmed().isEmpty()) {
-        const AmountRead read = ReadAmount(price, {QStringLiteral("tesmar.com"), QStringLiteral("구입시가격")},
-                                           QStringLiteral("구입가격"), &e->price);
-        if (read == AmountRead::NotNumber) {
-            MsgBox(NotNumberText(QStringLiteral("구입가격")));
-            Txt01[Price]->setFocus();
-        }
-        if (read != AmountRead::Read)
+        // A purchase price is never below 0.
+        if (!ReadFigureBox(Txt01[Price], price, {QStringLiteral("tesmar.com"), QStringLiteral("구입시가격"), AmountKind::NotNegative},
+                           QStringLiteral("구입가격"), &e->price))
             return false;
     }
     // The OS number as typed, every digit; a text that is no number leaves it empty.

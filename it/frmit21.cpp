@@ -193,7 +193,7 @@ bool FrmIT21::readEntry(SoftwareEntry* e)
         c->setCurrentText(c->currentText().trimmed());
     // Quantity and price are numbers (the price may be empty), checked before any write and
     // written exactly, every digit; a box that holds none is named. The quantity is a count of
-    // licences, never below 0.
+    // licences, whole and never below 0; the price is never below 0.
     const QString priceText = Txt01[Price]->text();
     for (const auto& [box, caption] : {std::pair<int, const char*>{Count, "보유수량"}, {Price, "구입가격"}})
         if (!ReadsAsNumber(Txt01[box]->text()) && (box == Count || !priceText.isEmpty())) {
@@ -201,15 +201,15 @@ bool FrmIT21::readEntry(SoftwareEntry* e)
             Txt01[box]->setFocus();
             return false;
         }
-    if (ReadAmount(Txt01[Count]->text(), {QStringLiteral("tesmar.sw"), QStringLiteral("보유수량"), AmountKind::NotNegative},
-                   QStringLiteral("보유수량"), &e->quantity)
-        != AmountRead::Read)
+    if (!ReadFigureBox(Txt01[Count], Txt01[Count]->text(),
+                       {QStringLiteral("tesmar.sw"), QStringLiteral("보유수량"), AmountKind::WholeNotNegative},
+                       QStringLiteral("보유수량"), &e->quantity))
         return false;
     e->price = QVariant();
     if (!priceText.isEmpty()) {
         QString exact;
-        if (ReadAmount(priceText, {QStringLiteral("tesmar.sw"), QStringLiteral("구입가격")}, QStringLiteral("구입가격"), &exact)
-            != AmountRead::Read)
+        if (!ReadFigureBox(Txt01[Price], priceText, {QStringLiteral("tesmar.sw"), QStringLiteral("구입가격"), AmountKind::NotNegative},
+                           QStringLiteral("구입가격"), &exact))
             return false;
         e->price = exact;
     }

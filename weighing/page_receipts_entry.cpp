@@ -37,12 +37,6 @@ QString ymdOf(const QString& day)
     return day.left(4) + day.mid(5, 2) + day.right(2);
 }
 
-QString withoutCommas(const QString& text)
-{
-    QString t = text;
-    return t.remove(QLatin1Char(','));
-}
-
 // A count box: a text that is no number becomes "0".
 void countOrZero(QLineEdit* box)
 {
@@ -395,35 +389,34 @@ void PageReceipts::Cmd0Ent_Click()
         MsgBox(QStringLiteral("원료명, 포장구분을 입력하셔야 합니다."));
         return;
     }
-    // The figures are saved as the exact decimals typed, each held to its column; a weight or
-    // count box that is no number is saved as 0. The invoice is whole kilograms and, as the two
-    // counts, never below 0 (a stored receipt is corrected by saving it again, never by a
-    // negative figure).
+    // The figures are saved as the exact decimals typed, each held to its column and read by the
+    // one number grammar as typed ("1,5" is no number). The invoice is whole kilograms and never
+    // below 0 (a stored receipt is corrected by saving it again, never by a negative figure); the
+    // packing count counts bags, whole and never below 0; the pallet count is never below 0 (half a
+    // pallet is deducted as such). A weight or count box that is no number is saved as 0.
     ReceiptEntry e;
     const QString table = QStringLiteral("tesmar_ipgo");
-    switch (ReadAmount(withoutCommas(Txt0[ReceiptInvoice]->text()),
-                       {table, QStringLiteral("송장량"), AmountKind::WholeNotNegative}, QStringLiteral("송장량"), &e.invoice)) {
-    case AmountRead::NotNumber: MsgBox(QStringLiteral("송장량을 숫자로 입력하세요.")); return;
-    case AmountRead::Refused: Txt0[ReceiptInvoice]->setFocus(); return;
-    case AmountRead::Read: break;
-    }
+    if (!ReadFigureBox(Txt0[ReceiptInvoice], Txt0[ReceiptInvoice]->text(),
+                       {table, QStringLiteral("송장량"), AmountKind::WholeNotNegative}, QStringLiteral("송장량"), &e.invoice))
+        return;
     const struct {
         int box;
         const char* column;
+        const char* caption;
         QString* exact;
         AmountKind kind;
-    } figures[] = {{ReceiptGross, "계량중량", &e.gross, AmountKind::Any},
-                   {ReceiptNet, "실중량", &e.net, AmountKind::Any},
-                   {ReceiptEmpty, "공차중량", &e.empty, AmountKind::Any},
-                   {ReceiptPackCount, "포장수량", &e.count, AmountKind::NotNegative},
-                   {ReceiptPalletCount, "포장수량1", &e.count1, AmountKind::NotNegative}};
+    } figures[] = {{ReceiptGross, "계량중량", "계량중량", &e.gross, AmountKind::Any},
+                   {ReceiptNet, "실중량", "실중량", &e.net, AmountKind::Any},
+                   {ReceiptEmpty, "공차중량", "공차중량", &e.empty, AmountKind::Any},
+                   {ReceiptPackCount, "포장수량", "포장 개수", &e.count, AmountKind::WholeNotNegative},
+                   {ReceiptPalletCount, "포장수량1", "파레트 개수", &e.count1, AmountKind::NotNegative}};
     for (const auto& f : figures) {
-        const QString column = QString::fromUtf8(f.column);
-        switch (ReadAmount(Txt0[f.box]->text(), {table, column, f.kind}, column, f.exact)) {
-        case AmountRead::NotNumber: *f.exact = QStringLiteral("0"); break;
-        case AmountRead::Refused: return;
-        case AmountRead::Read: break;
-        }
+        const QString text = Txt0[f.box]->text();
+        if (!ReadsAsNumber(text))
+            *f.exact = QStringLiteral("0");
+        else if (!ReadFigureBox(Txt0[f.box], text, {table, QString::fromUtf8(f.column), f.kind}, QString::fromUtf8(f.caption),
+                                f.exact))
+            return;
     }
     // The receipt time is a time of day.
     const QString receivedAt = Txt0[ReceiptReceivedAt]->text().trimmed();

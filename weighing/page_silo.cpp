@@ -235,12 +235,10 @@ void PageSilo::Cmd2Save_Click()
             continue;
         QString exact;
         // An issue is never below 0: a wrong one is corrected by saving the right one the same day.
-        switch (ReadAmount(text, {QStringLiteral("tesmar_silo"), QStringLiteral("출고"), AmountKind::NotNegative},
-                           QStringLiteral("빈 %1 출고").arg(bins[i]), &exact)) {
-        case AmountRead::NotNumber: MsgBox(QStringLiteral("입력 오류(출고 중량을 입력하세요)")); return;
-        case AmountRead::Refused: TxtSilo[i]->setFocus(); return;
-        case AmountRead::Read: break;
-        }
+        // A box that is no number is named by its bin.
+        if (!ReadFigureBox(TxtSilo[i], text, {QStringLiteral("tesmar_silo"), QStringLiteral("출고"), AmountKind::NotNegative},
+                           QStringLiteral("빈 %1 출고").arg(bins[i]), &exact, QStringLiteral("입력 오류(출고 중량을 입력하세요)")))
+            return;
         quantities[i] = ExactNumberValue(exact);
         any = true;
     }

@@ -7,6 +7,10 @@
 #include "loginstate.h"
 #include "testdatabase.h"
 
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
 #include <memory>
 
 struct CommonWorkUser {
@@ -73,4 +77,24 @@ inline QStringList ColumnTexts(const FlexGrid& g, int col)
     for (int r = 1; r < g.Rows(); ++r)
         out << g.TextMatrix(r, col);
     return out;
+}
+
+// A save with a box of a kind typed: with no `refusal` the question and `saved`, and one row more
+// in the rows `table` selects; else `refusal` alone before any question, the rows as they were,
+// and the box keeping what was typed and the focus. Call it with QVERIFY.
+inline bool SavedOrRefusedByBox(TestDatabase& db, const QString& table, const std::function<void()>& save, QLineEdit* box,
+                                const QString& saved, const QString& refusal)
+{
+    const QString typed = box->text();
+    const QStringList before = db.rows(Db::Erp, table);
+    db.msgs.answers.enqueue(MsgButton::Yes);
+    save();
+    if (refusal.isEmpty())
+        return QTest::qCompare(db.msgs.texts(), (QStringList{QStringLiteral("저장하시겠습니까?"), saved}), "texts", "saved",
+                               __FILE__, __LINE__)
+               && QTest::qCompare(db.rows(Db::Erp, table).size(), before.size() + 1, "rows", "one more", __FILE__, __LINE__);
+    return QTest::qCompare(db.msgs.texts(), QStringList{refusal}, "texts", "refusal", __FILE__, __LINE__)
+           && QTest::qCompare(db.rows(Db::Erp, table), before, "rows", "before", __FILE__, __LINE__)
+           && QTest::qCompare(box->text(), typed, "box", "typed", __FILE__, __LINE__)
+           && QTest::qCompare(box->window()->focusWidget(), static_cast<QWidget*>(box), "focus", "box", __FILE__, __LINE__);
 }

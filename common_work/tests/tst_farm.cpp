@@ -352,22 +352,24 @@ private slots:
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("1O in a grade") << int(PageFarm::RecordExtraLarge) << "1O" << false;
-        QTest::newRow("letters in the feed") << int(PageFarm::RecordFeedPerBird) << "abc" << false;
-        QTest::newRow("letters in the day age") << int(PageFarm::RecordDayAge) << "x" << false;
-        QTest::newRow("a note in box 13") << int(PageFarm::RecordCaution) << "환기 점검" << true;
-        QTest::newRow("a rate with %") << int(PageFarm::RecordHenHouse) << "90 %" << true;
-        QTest::newRow("a sum with a comma") << int(PageFarm::RecordTotalEggs) << "1,234" << true;
-        QTest::newRow("an empty figure") << int(PageFarm::RecordDeaths) << "" << true;
-        QTest::newRow("blanks around a figure") << int(PageFarm::RecordLarge) << "  300 " << true;
+        QTest::addColumn<QString>("refusal");   // empty: saved
+        const QString notNumber = QStringLiteral(": 숫자를 입력하셔야 합니다.");
+        QTest::newRow("1O in a grade") << int(PageFarm::RecordExtraLarge) << "1O" << "특란" + notNumber;
+        QTest::newRow("letters in the feed") << int(PageFarm::RecordFeedPerBird) << "abc" << "수당급이량" + notNumber;
+        QTest::newRow("letters in the day age") << int(PageFarm::RecordDayAge) << "x" << "일령" + notNumber;
+        QTest::newRow("a note in box 13") << int(PageFarm::RecordCaution) << "환기 점검" << "";
+        QTest::newRow("a rate with %") << int(PageFarm::RecordHenHouse) << "90 %" << "";
+        QTest::newRow("a sum with a comma") << int(PageFarm::RecordTotalEggs) << "1,234" << "";
+        QTest::newRow("an empty figure") << int(PageFarm::RecordDeaths) << "" << "";
+        QTest::newRow("blanks around a figure") << int(PageFarm::RecordLarge) << "  300 " << "";
     }
-    // Only the figures must be numbers.
+    // Only the figures must be numbers; a refused one is named before the question.
     void figureCheck()
     {
         QFETCH(int, box);
         QFETCH(QString, text);
-        QFETCH(bool, saved);
+        QFETCH(QString, refusal);
+        const bool saved = refusal.isEmpty();
         TestDatabase db;
         auto w = dayOfTens(db);
         // The next day's record is no record of this day.
@@ -376,14 +378,61 @@ private slots:
         w->Page2->Txt산란입력[box]->setText(text);
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page2->Cmd산란->click();
-        QCOMPARE(db.msgs.boxes.first().text, QStringLiteral("저장하시겠습니까?"));
-        QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
-        QCOMPARE(db.msgs.texts().last(), saved ? QStringLiteral("저장하였습니다.") : QStringLiteral("숫자를 입력하셔야 합니다."));
+        if (saved) {
+            QCOMPARE(db.msgs.boxes.first().text, QStringLiteral("저장하시겠습니까?"));
+            QCOMPARE(db.msgs.boxes.first().icon, MsgIcon::Exclamation);
+            QCOMPARE(db.msgs.texts().last(), QStringLiteral("저장하였습니다."));
+        } else {
+            QCOMPARE(db.msgs.texts(), QStringList{refusal});
+        }
         QCOMPARE(records(db, "20240320"), saved ? 1 : 0);
-        // A refused figure leaves the boxes after it as they were.
-        QCOMPARE(w->Page2->Txt산란입력[PageFarm::RecordLightEggs]->text(), saved || box > PageFarm::RecordLightEggs ? QStringLiteral("7") : QStringLiteral(" 7 "));
+        // A refused figure leaves the boxes as they were.
+        QCOMPARE(w->Page2->Txt산란입력[PageFarm::RecordLightEggs]->text(), saved ? QStringLiteral("7") : QStringLiteral(" 7 "));
         if (saved)
             QCOMPARE(w->Page2->Txt산란입력[box]->text(), text.trimmed());
+    }
+
+    // The day's boxes of a kind, each named by its caption before the question: the ages, the
+    // deaths and the egg grades are counts (whole, never below 0), the feed per bird a measure
+    // never below 0, all read by the one number grammar ("1,5" is no number). The day's egg total
+    // is the sum of the grades, so a grade below 0 would have lowered it. Nothing is written.
+    void boxesOfAKind_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");   // empty: saved
+        const auto refused = [](const char* caption, const char* typed, const char* why) {
+            return QString::fromUtf8(caption) + QStringLiteral(" 칸의 숫자 ") + QString::fromUtf8(typed)
+                   + QStringLiteral("은(는) 저장할 수 없습니다.\n") + QString::fromUtf8(why);
+        };
+        const char* const negative = "0보다 작은 숫자는 입력할 수 없습니다.";
+        const char* const fraction = "소수는 입력할 수 없습니다.";
+        QTest::newRow("폐사 -5") << int(PageFarm::RecordDeaths) << "-5" << refused("폐사", "-5", negative);
+        QTest::newRow("왕란 -100") << int(PageFarm::RecordJumbo) << "-100" << refused("왕란", "-100", negative);
+        QTest::newRow("등외란 -1") << int(PageFarm::RecordOffGrade) << "-1" << refused("등외란", "-1", negative);
+        QTest::newRow("수당급이량 -0.5") << int(PageFarm::RecordFeedPerBird) << "-0.5" << refused("수당급이량", "-0.5", negative);
+        QTest::newRow("주령 -43") << int(PageFarm::RecordWeekAge) << "-43" << refused("주령", "-43", negative);
+        QTest::newRow("폐사 1.5") << int(PageFarm::RecordDeaths) << "1.5" << refused("폐사", "1.5", fraction);
+        QTest::newRow("중란 100.5") << int(PageFarm::RecordMedium) << "100.5" << refused("중란", "100.5", fraction);
+        QTest::newRow("일령 295.5") << int(PageFarm::RecordDayAge) << "295.5" << refused("일령", "295.5", fraction);
+        QTest::newRow("폐사 1,5") << int(PageFarm::RecordDeaths) << "1,5" << "폐사: 숫자를 입력하셔야 합니다.";
+        QTest::newRow("소란 12,34") << int(PageFarm::RecordSmall) << "12,34" << "소란: 숫자를 입력하셔야 합니다.";
+        QTest::newRow("수당급이량 115.5") << int(PageFarm::RecordFeedPerBird) << "115.5" << "";
+        QTest::newRow("왕란 1,200") << int(PageFarm::RecordJumbo) << "1,200" << "";
+        QTest::newRow("폐사 0") << int(PageFarm::RecordDeaths) << "0" << "";
+    }
+    void boxesOfAKind()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        TestDatabase db;
+        auto w = dayOfTens(db);
+        w->Page2->Txt산란입력[box]->setText(typed);
+        QVERIFY(SavedOrRefusedByBox(db,
+                                    "select 일자,일령,주령,폐사,수당급이량,총산란수,왕란,특란,대란,중란,소란,경란,등외란1 "
+                                    "from tesmar.산란일일입력 order by 일자",
+                                    [&] { w->Page2->Cmd산란->click(); }, w->Page2->Txt산란입력[box], "저장하였습니다.", refusal));
     }
 
     // A figure past what a double holds is saved every digit, and so is the day's egg total; one
@@ -397,8 +446,8 @@ private slots:
                                    << QStringList{"9007199254740993|9007199254741053"};
         QTest::newRow("19 digits refused")
             << "1234567890123456789"
-            << QStringList{"저장하시겠습니까?", "왕란 칸의 숫자 1234567890123456789은(는) 저장할 수 없습니다.\n"
-                                                "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다."}
+            << QStringList{"왕란 칸의 숫자 1234567890123456789은(는) 저장할 수 없습니다.\n"
+                           "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다."}
             << QStringList{};
     }
     void exactFigures()

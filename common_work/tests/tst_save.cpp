@@ -201,9 +201,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("rows");
         QTest::newRow("empty name") << "  " << "0900" << "1000" << QDate(2024, 6, 7) << "이름과 회사는 필수입력입니다." << 1;
-        QTest::newRow("2400") << "홍길동" << "2400" << "1000" << QDate(2024, 6, 7) << "시간입력오류입니다." << 1;
-        QTest::newRow("-1") << "홍길동" << "0900" << "-1" << QDate(2024, 6, 7) << "시간입력오류입니다." << 1;
-        QTest::newRow("empty time") << "홍길동" << "" << "1000" << QDate(2024, 6, 7) << "저장오류 발생!!!" << 1;
+        QTest::newRow("2400") << "홍길동" << "2400" << "1000" << QDate(2024, 6, 7) << "지원시간 부터: 시간입력오류입니다." << 1;
+        QTest::newRow("-1") << "홍길동" << "0900" << "-1" << QDate(2024, 6, 7) << "지원시간 까지: 시간입력오류입니다." << 1;
+        QTest::newRow("empty time") << "홍길동" << "" << "1000" << QDate(2024, 6, 7) << "지원시간 부터: 시간입력오류입니다." << 1;
         QTest::newRow("eight days back") << "홍길동" << "0900" << "1000" << QDate(2024, 6, 2)
                                          << "방문일자로 부터 일주일이 지나면 수정할 수 없습니다." << 1;
         QTest::newRow("seven days back, across the month") << "홍길동" << "0900" << "1000" << QDate(2024, 6, 3) << "저장하였습니다." << 1;
@@ -228,6 +228,58 @@ private slots:
         QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.visit").toInt(), rows);
         const bool saved = text == QStringLiteral("저장하였습니다.");
         QCOMPARE(db.scalar(Db::Erp, "select 방문시간1 from tesmar.visit").toString(), saved ? from : QStringLiteral("0800"));
+    }
+
+    // The visit's two support times, each a time hhmm of up to four digits below 2400 (0960 passes,
+    // as the hint "(예 0900 ~ 1730)" reads only the range), refused before the question and named
+    // by its caption; so are the name and company the visit needs. The visits stay as they were.
+    void visitBoxesOfAKind_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("refusal");   // empty: saved
+        const QString from = QStringLiteral("지원시간 부터: 시간입력오류입니다.");
+        const QString to = QStringLiteral("지원시간 까지: 시간입력오류입니다.");
+        QTest::newRow("from 9시") << "홍길동" << "9시" << "1000" << from;
+        QTest::newRow("from 9.5") << "홍길동" << "9.5" << "1000" << from;
+        QTest::newRow("from 1,5") << "홍길동" << "1,5" << "1000" << from;
+        QTest::newRow("to 9,00") << "홍길동" << "0900" << "9,00" << to;
+        QTest::newRow("to 17.3") << "홍길동" << "0900" << "17.3" << to;
+        QTest::newRow("to empty") << "홍길동" << "0900" << "" << to;
+        QTest::newRow("to -0") << "홍길동" << "0900" << "-0" << to;
+        QTest::newRow("no name") << "" << "0900" << "1000" << "이름과 회사는 필수입력입니다.";
+        QTest::newRow("0960 passes") << "홍길동" << "0960" << "1000" << "";
+        QTest::newRow("0000 and 2359") << "홍길동" << "0000" << "2359" << "";
+    }
+    void visitBoxesOfAKind()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, refusal);
+        TestDatabase db;
+        LogIn({});
+        db.exec(Db::Erp, "insert into tesmar.visit (일자,이름,회사,방문시간1,방문시간2) values ('20240606','홍길동','한빛','0800','0900')");
+        const QString table = QStringLiteral("select 일자,이름,회사,방문시간1,방문시간2 from tesmar.visit order by 일자");
+        const QStringList before = db.rows(Db::Erp, table);
+        auto d = openVisit();
+        fillVisit(*d, QDate(2024, 6, 7), name, QStringLiteral("한빛"), from, to);
+        d->show();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        if (refusal.isEmpty()) {
+            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
+            QCOMPARE(db.rows(Db::Erp, table), before + QStringList{"20240607|홍길동|한빛|" + from.trimmed() + "|" + to.trimmed()});
+        } else {
+            QCOMPARE(db.msgs.texts(), QStringList{refusal});
+            QCOMPARE(db.rows(Db::Erp, table), before);
+            // The boxes keep what was typed.
+            QCOMPARE(d->Txt01_3->text(), from);
+            QCOMPARE(d->Txt01_4->text(), to);
+            if (!name.isEmpty())
+                QCOMPARE(d->focusWidget(), refusal.startsWith(QStringLiteral("지원시간 부터")) ? d->Txt01_3 : d->Txt01_4);
+        }
     }
 
     // No changes nothing.
@@ -301,7 +353,7 @@ private slots:
         QTest::newRow("sales staff, office 7") << "영업외출" << "47003" << open << "30" << int(FrmComm11::FuelPetrol) << "" << "" << ""
                                                << QStringList{"저장하시겠습니까?", "저장하였습니다."} << 0;
         QTest::newRow("letters in the toll") << "" << "47001" << open << "30" << int(FrmComm11::FuelPetrol) << "1O0" << "" << ""
-                                             << QStringList{"숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다."} << -1;
+                                             << QStringList{"통행료: 숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다."} << -1;
         QTest::newRow("toll of twenty digits")
             << "" << "47001" << open << "30" << int(FrmComm11::FuelPetrol) << "99999999999999999999" << "" << ""
             << QStringList{"통행료 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
@@ -355,6 +407,55 @@ private slots:
             QCOMPARE(d->focusWidget(), d->Text03[FrmComm11::OutingOtherNote]);
         if (oil >= 0 && !other.isEmpty())
             QCOMPARE(db.scalar(Db::Erp, "select 기타비용 from tesmar.외출부").toInt(), 5000);
+    }
+
+    // The outing's boxes of a kind, each named by its caption before the question: the odometer
+    // readings and the four amounts of money are never below 0 (a wrong one is corrected by saving
+    // the right one; the month's sums and the report took a negative one off), every box of a
+    // figure is read by the one number grammar ("1,5" is no number). The table of outings stays as
+    // it was.
+    void outingBoxesOfAKind_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");   // empty: saved
+        const auto negative = [](const char* caption, const char* typed) {
+            return QString::fromUtf8(caption) + QStringLiteral(" 칸의 숫자 ") + QString::fromUtf8(typed)
+                   + QStringLiteral("은(는) 저장할 수 없습니다.\n0보다 작은 숫자는 입력할 수 없습니다.");
+        };
+        const QString numbers = QStringLiteral(": 숫자만 입력할 수 있는 항목은 사번,계기판,거리,통행료,주차비,대중교통,기타금액입니다.");
+        QTest::newRow("통행료 -5000") << int(FrmComm11::OutingToll) << "-5000" << negative("통행료", "-5000");
+        QTest::newRow("주차비 -1") << int(FrmComm11::OutingParking) << "-1" << negative("주차비", "-1");
+        QTest::newRow("대중 교통 -2") << int(FrmComm11::OutingTransit) << "-2" << negative("대중 교통", "-2");
+        QTest::newRow("기타 금액 -1000") << int(FrmComm11::OutingOtherAmount) << "-1000" << negative("기타 금액", "-1000");
+        QTest::newRow("통행료 -0.5") << int(FrmComm11::OutingToll) << "-0.5" << negative("통행료", "-0.5");
+        QTest::newRow("계기판 -1,000") << int(FrmComm11::OutingDeparture) << "-1,000" << negative("계기판", "-1,000");
+        QTest::newRow("계기판 -0.5") << int(FrmComm11::OutingDeparture) << "-0.5" << negative("계기판", "-0.5");
+        QTest::newRow("주차비 1,5") << int(FrmComm11::OutingParking) << "1,5" << "주차비" + numbers;
+        QTest::newRow("대중 교통 2,50") << int(FrmComm11::OutingTransit) << "2,50" << "대중 교통" + numbers;
+        QTest::newRow("기타 금액 오천") << int(FrmComm11::OutingOtherAmount) << "오천" << "기타 금액" + numbers;
+        QTest::newRow("사번 47OO1") << int(FrmComm11::OutingEmpNo) << "47OO1" << "사번" + numbers;
+        QTest::newRow("통행료 1,500") << int(FrmComm11::OutingToll) << "1,500" << "";
+        QTest::newRow("주차비 0") << int(FrmComm11::OutingParking) << "0" << "";
+    }
+    void outingBoxesOfAKind()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        TestDatabase db;
+        addHr(db);
+        LogIn(CommonWorkUser{});
+        auto d = openOuting();
+        // An outing stored before.
+        db.exec(Db::Erp, "insert into tesmar.외출부 (pk외출부,사번,일자,통행료,주차비,대중교통비,기타비용,거리) "
+                         "values (900,'47001','20240604',3000,1000,0,0,12)");
+        fillOuting(*d, QStringLiteral("47001"), QDate(2024, 6, 5));
+        d->Text03[FrmComm11::OutingOtherNote]->setText(QStringLiteral("세차"));
+        d->Text03[box]->setText(typed);
+        d->show();
+        QVERIFY(SavedOrRefusedByBox(db, "select 사번,일자,통행료,주차비,대중교통비,기타비용,거리 from tesmar.외출부 order by pk외출부",
+                                    [&] { d->CmdSave->click(); }, d->Text03[box], "저장하였습니다.", refusal));
     }
 
     // What the other costs were is held to its column's width, 4,000 bytes as the column names

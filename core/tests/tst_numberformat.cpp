@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "testmain.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <limits>
@@ -130,6 +131,55 @@ private slots:
             QCOMPARE(msgs.texts(), QStringList{"금액 칸의 숫자 " + text + "은(는) 저장할 수 없습니다.\n" + why});
         }
         QCOMPARE(ReadAmount(QStringLiteral("12a"), {table, column}, QStringLiteral("금액"), &exact), AmountRead::NotNumber);
+    }
+
+    // A figure box read for its kind: the one number grammar as typed, then the kind, each refusal
+    // naming the box and putting the focus in it.
+    void figureBoxes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("notNumber");   // the page's own words for a text that is no number
+        QTest::addColumn<QString>("box");         // empty: read
+        QTest::addColumn<QString>("exact");
+        const int any = int(AmountKind::Any);
+        const int notNegative = int(AmountKind::NotNegative);
+        const int count = int(AmountKind::WholeNotNegative);
+        const QString negative = QStringLiteral("0보다 작은 숫자는 입력할 수 없습니다.");
+        const QString fraction = QStringLiteral("소수는 입력할 수 없습니다.");
+        QTest::newRow("money 1,500") << notNegative << "1,500" << "" << "" << "1500";
+        QTest::newRow("money -5000") << notNegative << "-5000" << "" << "금액 칸의 숫자 -5000은(는) 저장할 수 없습니다.\n" + negative << "";
+        QTest::newRow("money -0") << notNegative << "-0" << "" << "" << "0";
+        QTest::newRow("money 0.5") << notNegative << "0.5" << "" << "" << "0.5";
+        QTest::newRow("count 1.5") << count << "1.5" << "" << "금액 칸의 숫자 1.5은(는) 저장할 수 없습니다.\n" + fraction << "";
+        QTest::newRow("count 2.00") << count << "2.00" << "" << "" << "2";
+        QTest::newRow("count -1") << count << "-1" << "" << "금액 칸의 숫자 -1은(는) 저장할 수 없습니다.\n" + negative << "";
+        QTest::newRow("correction -1,000") << any << "-1,000" << "" << "" << "-1000";
+        QTest::newRow("comma inside a group") << notNegative << "1,5" << "" << "금액 칸에는 숫자를 입력하세요." << "";
+        QTest::newRow("letters") << any << "12a" << "" << "금액 칸에는 숫자를 입력하세요." << "";
+        QTest::newRow("letters, the page's words") << count << "x" << "입력 오류" << "금액: 입력 오류" << "";
+        QTest::newRow("empty, the page's words") << count << "" << "입력 오류" << "금액: 입력 오류" << "";
+    }
+    void figureBoxes()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, notNumber);
+        QFETCH(QString, box);
+        QFETCH(QString, exact);
+        ScriptedMessageService msgs;
+        QWidget window;
+        QLineEdit other(&window);
+        QLineEdit edit(&window);
+        window.show();
+        other.setFocus();
+        QString read = QStringLiteral("-");
+        const bool ok = ReadFigureBox(&edit, typed, {QString(), QString(), AmountKind(kind)}, QStringLiteral("금액"), &read, notNumber);
+        QCOMPARE(ok, box.isEmpty());
+        QCOMPARE(msgs.texts(), box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(window.focusWidget(), box.isEmpty() ? &other : &edit);
+        if (ok)
+            QCOMPARE(read, exact);
     }
 
     void numbers_data()

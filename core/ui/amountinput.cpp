@@ -6,6 +6,8 @@
 #include "numberformat.h"
 #include "schema.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 namespace {
@@ -185,4 +187,24 @@ AmountRead ReadAmount(QStringView text, const AmountColumn& column, const QStrin
     if (read == AmountRead::Refused)
         MsgBox(refusal);
     return read;
+}
+
+QString NamedBoxText(const QString& caption, const QString& text)
+{
+    return caption + QStringLiteral(": ") + text;
+}
+
+bool ReadFigureBox(QWidget* box, QStringView text, const AmountColumn& column, const QString& caption, QString* exact,
+                   const QString& notNumber)
+{
+    switch (ReadAmount(text, column, caption, exact)) {
+    case AmountRead::Read: return true;
+    case AmountRead::NotNumber:
+        MsgBox(notNumber.isEmpty() ? NotNumberText(caption) : NamedBoxText(caption, notNumber));
+        break;
+    case AmountRead::Refused: break;
+    }
+    if (box)
+        box->setFocus();
+    return false;
 }

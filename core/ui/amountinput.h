@@ -13,8 +13,11 @@
 
 #include <string_view>
 
-// What a box's figure stands for beyond its column's digits: any number, or a quantity (a weight,
-// a count) that is never below 0, or such a quantity in whole units (whole kilograms).
+class QWidget;
+
+// What a box's figure stands for beyond its column's digits: any number (a figure a correction may
+// take below 0), or a quantity never below 0 (a weight, an amount of money, a measure), or such a
+// quantity in whole units (a count of things: licences, bags, eggs, birds; whole kilograms).
 enum class AmountKind { Any, NotNegative, WholeNotNegative };
 
 // A number column of the ERP's schemas: "schema.table" ("tesmar.임시대손관리") and its column, and
@@ -48,6 +51,17 @@ AmountRead ReadAmount(QStringView text, const AmountColumn& column, const QStrin
 // The box of a figure box whose text is no number (ReadAmount's NotNumber), naming the box by its
 // label: "<caption> 칸에는 숫자를 입력하세요."
 QString NotNumberText(const QString& caption);
+// A box's refusal in the page's own words, naming the box by its caption as a refused date does:
+// "<caption>: <text>" ("빈 2 출고: 입력 오류(출고 중량을 입력하세요)").
+QString NamedBoxText(const QString& caption, const QString& text);
+// Reads the figure `text` typed in the box `box` (its caption `caption`) for `column`, as ReadAmount
+// reads it: the one number grammar reads the text as typed, blanks around it aside, nothing taken
+// out of it before ("1,5" is no number). A text that is no number shows `notNumber`, the page's
+// own words, after the caption (NamedBoxText), or NotNumberText(caption) when `notNumber` is empty;
+// a number that is not of the box's kind or does not fit its column shows ReadAmount's box. Either
+// refusal puts the focus in the box and gives false; nothing else happens on a refusal.
+bool ReadFigureBox(QWidget* box, QStringView text, const AmountColumn& column, const QString& caption, QString* exact,
+                   const QString& notNumber = QString());
 // The same reading without a box, for a cell of a sheet that a load or save refuses with a text
 // of its own: Refused gives that box's text in *refusal.
 AmountRead CheckAmount(QStringView text, const AmountColumn& column, const QString& caption, QString* exact,

@@ -1,4 +1,5 @@
 #include "datepicker.h"
+#include "amountinput.h"
 #include "controls.h"
 #include "datepickeraccess.h"
 
@@ -330,7 +331,7 @@ void DatePicker::typeDigit(QKeyEvent* e)
 
 QString InvalidDateText(const QString& box)
 {
-    return box + QStringLiteral(": 올바른 날짜가 아닙니다.");
+    return NamedBoxText(box, QStringLiteral("올바른 날짜가 아닙니다."));
 }
 
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name)

@@ -193,6 +193,13 @@ private slots:
             << int(FrmIT11::Price) << "99999999999999999999" << "구입시가격" << ""
             << "구입가격 칸의 숫자 99999999999999999999은(는) 저장할 수 없습니다.\n"
                "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.";
+        // A purchase price is never below 0.
+        QTest::newRow("price -1000")
+            << int(FrmIT11::Price) << "-1000" << "구입시가격" << ""
+            << "구입가격 칸의 숫자 -1000은(는) 저장할 수 없습니다.\n0보다 작은 숫자는 입력할 수 없습니다.";
+        QTest::newRow("price -1,250,000.5")
+            << int(FrmIT11::Price) << "-1,250,000.5" << "구입시가격" << ""
+            << "구입가격 칸의 숫자 -1,250,000.5은(는) 저장할 수 없습니다.\n0보다 작은 숫자는 입력할 수 없습니다.";
         QTest::newRow("price 1,250,000.5") << int(FrmIT11::Price) << "1,250,000.5" << "구입시가격" << "1250000.5" << "";
         // Refused as the box says, though a double would give its seventeen figures back.
         QTest::newRow("price of seventeen figures")

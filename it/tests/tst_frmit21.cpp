@@ -177,6 +177,20 @@ private slots:
         QTest::newRow("negative quantity")
             << 12 << "-2" << "100" << ""
             << "보유수량 칸의 숫자 -2은(는) 저장할 수 없습니다.\n0보다 작은 숫자는 입력할 수 없습니다.";
+        // The quantity counts licences: whole; a price is never below 0.
+        QTest::newRow("quantity 1.5")
+            << 12 << "1.5" << "100" << ""
+            << "보유수량 칸의 숫자 1.5은(는) 저장할 수 없습니다.\n소수는 입력할 수 없습니다.";
+        QTest::newRow("quantity 0.25, new")
+            << 0 << "0.25" << "" << ""
+            << "보유수량 칸의 숫자 0.25은(는) 저장할 수 없습니다.\n소수는 입력할 수 없습니다.";
+        QTest::newRow("price -100")
+            << 12 << "1" << "-100" << ""
+            << "구입가격 칸의 숫자 -100은(는) 저장할 수 없습니다.\n0보다 작은 숫자는 입력할 수 없습니다.";
+        QTest::newRow("price -1,500.5, new")
+            << 0 << "1" << "-1,500.5" << ""
+            << "구입가격 칸의 숫자 -1,500.5은(는) 저장할 수 없습니다.\n0보다 작은 숫자는 입력할 수 없습니다.";
+        QTest::newRow("quantity 2.0") << 12 << "2.0" << "0" << "2|0" << "";
         QTest::newRow("price with separator, changed") << 12 << "1" << "1,500" << "1|1500" << "";
         QTest::newRow("quantity with separators") << 12 << "1,234" << "" << "1234|<null>" << "";
         QTest::newRow("quantity with a sign and a point") << 12 << "+7." << "" << "7|<null>" << "";

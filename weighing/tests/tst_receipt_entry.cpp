@@ -322,7 +322,7 @@ private slots:
         // Every check comes before the question.
         QTest::newRow("no material") << "벌크" << "" << "" << "" << QStringList{"원료명, 포장구분을 입력하셔야 합니다."};
         QTest::newRow("no packing") << " " << "" << "대두박" << "" << QStringList{"원료명, 포장구분을 입력하셔야 합니다."};
-        QTest::newRow("invoice 12a") << "벌크" << "" << "대두박" << "12a" << QStringList{"송장량을 숫자로 입력하세요."};
+        QTest::newRow("invoice 12a") << "벌크" << "" << "대두박" << "12a" << QStringList{"송장량 칸에는 숫자를 입력하세요."};
     }
     void refusedBeforeWriting()
     {
@@ -367,15 +367,33 @@ private slots:
         QTest::newRow("time 23:59:59, blanks around") << int(ReceiptReceivedAt) << " 23:59:59 " << "" << "23:59:59|15200|0";
         QTest::newRow("invoice -500") << int(ReceiptInvoice) << "-500" << "송장량 칸의 숫자 -500은(는) 저장할 수 없습니다.\n"
                                                                           "0보다 작은 숫자는 입력할 수 없습니다." << "";
-        QTest::newRow("invoice -1,500") << int(ReceiptInvoice) << "-1,500" << "송장량 칸의 숫자 -1500은(는) 저장할 수 없습니다.\n"
+        QTest::newRow("invoice -1,500") << int(ReceiptInvoice) << "-1,500" << "송장량 칸의 숫자 -1,500은(는) 저장할 수 없습니다.\n"
                                                                               "0보다 작은 숫자는 입력할 수 없습니다." << "";
-        QTest::newRow("invoice 1,500.5") << int(ReceiptInvoice) << "1,500.5" << "송장량 칸의 숫자 1500.5은(는) 저장할 수 없습니다.\n"
+        QTest::newRow("invoice 1,500.5") << int(ReceiptInvoice) << "1,500.5" << "송장량 칸의 숫자 1,500.5은(는) 저장할 수 없습니다.\n"
                                                                                 "소수는 입력할 수 없습니다." << "";
         QTest::newRow("invoice 0") << int(ReceiptInvoice) << "0" << "" << "09:30:10|0|0";
         QTest::newRow("invoice -0") << int(ReceiptInvoice) << "-0" << "" << "09:30:10|0|0";
-        QTest::newRow("pallets -1") << int(ReceiptPalletCount) << "-1" << "포장수량1 칸의 숫자 -1은(는) 저장할 수 없습니다.\n"
+        QTest::newRow("pallets -1") << int(ReceiptPalletCount) << "-1" << "파레트 개수 칸의 숫자 -1은(는) 저장할 수 없습니다.\n"
                                                                            "0보다 작은 숫자는 입력할 수 없습니다." << "";
+        // The one number grammar reads the invoice as typed: a comma stands between groups of
+        // three digits only, so "1,5" is no number (it was saved as 15).
+        const QString invoiceNoNumber = QStringLiteral("송장량 칸에는 숫자를 입력하세요.");
+        QTest::newRow("invoice 1,5") << int(ReceiptInvoice) << "1,5" << invoiceNoNumber << "";
+        QTest::newRow("invoice 15,00") << int(ReceiptInvoice) << "15,00" << invoiceNoNumber << "";
+        QTest::newRow("invoice 1,5000") << int(ReceiptInvoice) << "1,5000" << invoiceNoNumber << "";
+        QTest::newRow("invoice ,500") << int(ReceiptInvoice) << ",500" << invoiceNoNumber << "";
+        QTest::newRow("invoice 15,200") << int(ReceiptInvoice) << "15,200" << "" << "09:30:10|15200|0";
+        // The packing count is a count of bags: whole and never below 0 (the row's tag names the
+        // packing chosen). It was saved as typed, 1.5 ton bags taking 6 kg off the net weight.
+        QTest::newRow("톤백 1.5") << int(ReceiptPackCount) << "1.5" << "포장 개수 칸의 숫자 1.5은(는) 저장할 수 없습니다.\n"
+                                                                        "소수는 입력할 수 없습니다." << "";
+        QTest::newRow("PP 0.5") << int(ReceiptPackCount) << "0.5" << "포장 개수 칸의 숫자 0.5은(는) 저장할 수 없습니다.\n"
+                                                                      "소수는 입력할 수 없습니다." << "";
+        QTest::newRow("PP -2") << int(ReceiptPackCount) << "-2" << "포장 개수 칸의 숫자 -2은(는) 저장할 수 없습니다.\n"
+                                                                    "0보다 작은 숫자는 입력할 수 없습니다." << "";
         QTest::newRow("pallets 2") << int(ReceiptPalletCount) << "2" << "" << "09:30:10|15200|2";
+        // A pallet count with a fraction stays as it was: half a pallet is deducted at 19 kg a pallet.
+        QTest::newRow("pallets 1.5") << int(ReceiptPalletCount) << "1.5" << "" << "09:30:10|15200|1.5";
     }
     void boxesOfAKind()
     {
@@ -400,6 +418,8 @@ private slots:
         QCOMPARE(p->Txt0[ReceiptReceivedAt]->text(), QStringLiteral("09:30:10"));
         if (box == ReceiptPalletCount)
             choose(p->Combo4, QStringLiteral("파레트"));
+        if (box == ReceiptPackCount)
+            choose(p->Combo2, QString::fromUtf8(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0));
         p->Txt0[box]->setText(typed);
         const QString receipts = "select 차량번호||'|'||입고일자||'|'||계량시간||'|'||입고시간||'|'||송장량||'|'||포장수량1 from tesmar_ipgo";
         const QString book = "select 빈번호||'|'||일자||'|'||입고 from tesmar_silo";

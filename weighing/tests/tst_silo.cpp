@@ -447,9 +447,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("digits and a letter") << QStringList{"5", "12a", "", "", ""} << QStringList{kQuantityMsg};
-        QTest::newRow("two points") << QStringList{"", "", "1.2.3", "", ""} << QStringList{kQuantityMsg};
-        QTest::newRow("quote") << QStringList{"", "", "", "", "1'"} << QStringList{kQuantityMsg};
+        // The box whose text is no number is named by its bin, the first of them in the row.
+        QTest::newRow("digits and a letter") << QStringList{"5", "12a", "", "", ""} << QStringList{"빈 2 출고: " + kQuantityMsg};
+        QTest::newRow("two points") << QStringList{"", "", "1.2.3", "", ""} << QStringList{"빈 4 출고: " + kQuantityMsg};
+        QTest::newRow("quote") << QStringList{"", "", "", "", "1'"} << QStringList{"빈 103 출고: " + kQuantityMsg};
+        QTest::newRow("comma inside a group") << QStringList{"", "", "", "1,5", "x"} << QStringList{"빈 102 출고: " + kQuantityMsg};
+        QTest::newRow("two bins of letters") << QStringList{"kg", "", "", "", "x"} << QStringList{"빈 1 출고: " + kQuantityMsg};
         // With every box empty the button says why nothing is saved.
         QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << QStringList{kNoIssueMsg};
         QTest::newRow("blanks only") << QStringList{" ", "  ", "", "", " "} << QStringList{kNoIssueMsg};
@@ -460,12 +463,17 @@ private slots:
         QFETCH(QStringList, messages);
         TestDatabase db;
         bins(db);
+        addBook(db, "2", "20240305", 4);
         auto w = openSilo(QDate(2024, 3, 5), QDate(2024, 3, 5));
+        w->Page2->DTPicker3->setDate(QDate(2024, 3, 5));
+        const QStringList before = book(db);
+        const int rows = w->Page2->Msfg2->Rows();
         typeIssues(w->Page2, texts);
+        db.msgs.answers << MsgButton::Yes;
         w->Page2->Cmd2Save_Click();
         QCOMPARE(db.msgs.texts(), messages);
-        QVERIFY(book(db).isEmpty());
-        QCOMPARE(w->Page2->Msfg2->Rows(), 1);
+        QCOMPARE(book(db), before);
+        QCOMPARE(w->Page2->Msfg2->Rows(), rows);
     }
 
     // An issue is saved as typed, every digit, or refused by its box before the question: one the
