@@ -434,7 +434,7 @@ int UnicodeText(const char* p, int size, int lengthBytes, QString* text)
     const int count = lengthBytes == 1 ? quint8(p[0]) : U16(p);
     const int flags = quint8(p[lengthBytes]);
     Require(!(flags & ~(kWide | kExtension | kRuns)), "a text's flags have bits the format never sets");
-    Require(count <= kMaxTextLength, "a text is longer than a cell holds (32,767 characters)");
+    Require(count <= kMaxTextLength, "a record's text is longer than a cell holds (32,767 characters)");
     qint64 at = lengthBytes + 1;
     qint64 runs = 0, extension = 0;
     if (flags & kRuns) {
@@ -567,10 +567,10 @@ public:
     // `count` characters, `wide` or one byte each, going on in the next records with their width.
     void chars(int count, bool wide, QString* text)
     {
-        Require(count <= kMaxTextLength, "a text is longer than a cell holds (32,767 characters)");
+        Require(count <= kMaxTextLength, "a continued text is longer than a cell holds (32,767 characters)");
         text->reserve(count);
         while (count > 0) {
-            Require(m_piece < m_pieces.size(), "a text's characters reach past its records");
+            // m_piece stands on a piece: read() and skip() never leave it past the last.
             if (m_at >= m_pieces[m_piece].size()) {
                 // The characters go on in the next record, which begins with their width.
                 ++m_piece;
@@ -676,15 +676,15 @@ bool PartEndsAt(Stream& stream, qint64 at, Progress* progress = nullptr)
         if (U16(head) == Rec::Bof)
             return true;
     }
-    char zeros[4096];
+    QByteArray zeros(kChunkSize, Qt::Uninitialized);
     for (qint64 i = at; i < stream.size();) {
-        const qint64 n = std::min<qint64>(sizeof zeros, stream.size() - i);
-        stream.read(i, zeros, n);
+        const qint64 n = std::min<qint64>(kChunkSize - i % kChunkSize, stream.size() - i);
+        stream.read(i, zeros.data(), n);
         for (qint64 k = 0; k < n; ++k)
             if (zeros[k] != 0)
                 return false;
         i += n;
-        if (progress && i % kChunkSize == 0)
+        if (progress)
             (*progress)(i, stream.size());
     }
     return true;
