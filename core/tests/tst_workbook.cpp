@@ -1159,6 +1159,11 @@ private slots:
         QTest::newRow("the empty text as Excel saves it") << XlsChanged({{QStringLiteral("사료"), TestUnsavedFormula(), 1.0}}, [](QByteArray& s) {
             s[RecordsOf(s, 0x0006).value(0).at + 4 + 6] = 3;
         }) << QStringList{"사료", "", "1"} << "";
+        // The built-in format 46, "[h]:mm:ss": a duration, not a time of day.
+        QTest::newRow("built-in format 46") << XlsChanged({{QStringLiteral("사료"), 1.4791666666666667, 1.0}}, [](QByteArray& s) {
+            Put16(s, RecordsOf(s, 0x00E0).value(testxls::kDateXf).at + 4 + 2, 46);
+            Put16(s, RecordsOf(s, 0x0203).value(0).at + 4 + 4, testxls::kDateXf);
+        }) << QStringList{"사료", "35:30:00", "1"} << "";
     }
 
     void xlsCellsAsTheSheetShowsThem()
