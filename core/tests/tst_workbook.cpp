@@ -168,16 +168,6 @@ void Put16(QByteArray& stream, qsizetype at, quint16 value)
     stream[at + 1] = char(value >> 8);
 }
 
-// The records of a stream of one type.
-QList<testxls::RecordAt> RecordsOf(const QByteArray& stream, quint16 type)
-{
-    QList<testxls::RecordAt> out;
-    for (const testxls::RecordAt& r : testxls::Records(stream))
-        if (r.type == type)
-            out << r;
-    return out;
-}
-
 // Sets the 32-bit field at `at` of a stream or a file.
 void Put32(QByteArray& bytes, qsizetype at, quint32 value)
 {
@@ -194,7 +184,10 @@ quint16 Get16(const QByteArray& bytes, qsizetype at)
 // BOUNDSHEET record moves with them when they go before it.
 void ReplaceInStream(QByteArray& stream, qsizetype at, qsizetype removed, const QByteArray& bytes)
 {
-    const qsizetype sheetAt = RecordsOf(stream, 0x0085).value(0).at + 4;
+    qsizetype sheetAt = 0;
+    for (const testxls::RecordAt& r : testxls::Records(stream))
+        if (r.type == 0x0085 && sheetAt == 0)
+            sheetAt = r.at + 4;
     const quint32 sheet = quint32(Get16(stream, sheetAt)) | quint32(Get16(stream, sheetAt + 2)) << 16;
     stream.replace(at, removed, bytes);
     if (at <= qsizetype(sheet))
@@ -239,6 +232,16 @@ QString LastXlsRefusal()
     return last;
 }
 
+// The records of a stream of one type.
+QList<testxls::RecordAt> RecordsOf(const QByteArray& stream, quint16 type)
+{
+    QList<testxls::RecordAt> out;
+    for (const testxls::RecordAt& r : testxls::Records(stream))
+        if (r.type == type)
+            out << r;
+    return out;
+}
+
 // A one-sheet package whose sheet is the heading 품목, 금액 and a line 사료 with `cell` as B2.
 QByteArray PackageWithCell(const QByteArray& cell)
 {
@@ -249,16 +252,6 @@ QByteArray PackageWithCell(const QByteArray& cell)
                         "<x:c r=\"B1\" t=\"inlineStr\"><x:is><x:t>금액</x:t></x:is></x:c></x:row>"
                         "<x:row r=\"2\"><x:c r=\"A2\" t=\"inlineStr\"><x:is><x:t>사료</x:t></x:is></x:c>" + cell
                         + "</x:row></x:sheetData></x:worksheet>"));
-}
-
-// The cell's refusal under the caption 금액 begins with `why`; none when `why` is empty.
-void VerifyRefusal(const Workbook& wb, int row, int col, const QString& why)
-{
-    const QString said = wb.unreadable(row, col, QStringLiteral("금액"));
-    if (why.isEmpty())
-        QVERIFY2(said.isEmpty(), qPrintable(said));
-    else
-        QVERIFY2(said.startsWith(why), qPrintable(said));
 }
 
 } // namespace
@@ -468,7 +461,11 @@ private slots:
         QCOMPARE(wb.usedRows(), 2);
         QCOMPARE(wb.usedCols(), 3);
         QCOMPARE(wb.text(2, 2), text);
-        VerifyRefusal(wb, 2, 2, why);
+        const QString said = wb.unreadable(2, 2, QStringLiteral("금액"));
+        if (why.isEmpty())
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+        else
+            QVERIFY2(said.startsWith(why), qPrintable(said));
         // The cells beside it read as they are.
         QCOMPARE(wb.text(2, 1), QStringLiteral("사료"));
         QCOMPARE(wb.text(2, 3), QStringLiteral("7"));
@@ -851,7 +848,11 @@ private slots:
         QVERIFY(msgs.boxes.isEmpty());
         QCOMPARE(wb.text(2, 1), QStringLiteral("사료"));
         QCOMPARE(wb.text(2, 2), QString());
-        VerifyRefusal(wb, 2, 2, why);
+        const QString said = wb.unreadable(2, 2, QStringLiteral("금액"));
+        if (why.isEmpty())
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+        else
+            QVERIFY2(said.startsWith(why), qPrintable(said));
     }
 
     // Every check of the .xls reader, each by a file that only it refuses: the one box that says
@@ -1179,7 +1180,8 @@ private slots:
         QVERIFY(OpenWorkbook(wb, path));
         QVERIFY(msgs.boxes.isEmpty());
         QCOMPARE((QStringList{wb.text(1, 1), wb.text(1, 2), wb.text(1, 3)}), texts);
-        VerifyRefusal(wb, 1, 2, why);
+        const QString said = wb.unreadable(1, 2, QStringLiteral("금액"));
+        QCOMPARE(why.isEmpty() ? said : said.left(why.size()), why);
     }
 
     // A .xls file grown to 2 GB with zeros after its sectors: only the sectors its tables name are
