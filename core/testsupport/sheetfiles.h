@@ -3,7 +3,9 @@
 // .xlsx packages and legacy Excel 97-2003 (.xls) compound files, with number, text, date and
 // formula cells, formulas with the result saved beside them (a number, a text, a truth value, a
 // date) or without. A .xls sheet keeps its texts in the shared-string table, continued over
-// CONTINUE records as Excel writes a long one, and may hold thousands of lines.
+// CONTINUE records as Excel writes a long one (a formula's long text result too), may count its
+// dates from 1904 and may hold thousands of lines; a .xls file's stream may be grown with zeros
+// to hundreds of megabytes without taking the room on the disk (WriteLongTestXls).
 //
 //   WriteTestSheet(dir + "/장부.xls", {{"품목", 1100, TestFormula(110.00000000000001)}, {"끝", TestUnsavedFormula()}});
 #include <QByteArray>
