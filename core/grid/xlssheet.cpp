@@ -1,5 +1,7 @@
 #include "xlssheet.h"
 
+#include "errorlog.h"
+
 #include <QFile>
 
 #include <unicode/ucnv.h>
@@ -8,16 +10,29 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 
 namespace {
 
 constexpr quint32 kEndOfChain = 0xFFFFFFFE;
-// A workbook this reader takes whole into memory; the format itself ends at 2 GB.
+// The largest file taken: the format itself ends at 2 GB.
 constexpr qint64 kMaxFileSize = qint64(1) << 31;
+// The most bytes of the Workbook stream read, and of the mini stream: a sheet of 65,536 lines of
+// 256 numbers each, as Excel writes them, takes about 100 MB.
+constexpr qint64 kMaxStreamSize = qint64(256) << 20;
+// The most bytes of the compound file's directory: a workbook's has a few entries of 128 bytes.
+constexpr qint64 kMaxDirectorySize = qint64(4) << 20;
+// A small stream lives in the mini stream below this size, a larger one in sectors of its own.
+constexpr quint32 kMiniCutoff = 4096;
 // The columns a sheet holds, in either version; its rows are as many as a record's 16 bits count.
 constexpr int kSheetCols = 256;
+constexpr int kSheetRows = 65536;
+// The most characters a cell's text holds.
+constexpr int kMaxTextLength = 32767;
 // Progress is told every this many records.
 constexpr int kProgressRecords = 4096;
+// The stream is read from the file this many bytes at a time.
+constexpr qint64 kChunkSize = 65536;
 
 quint16 U16(const char* p)
 {
@@ -29,131 +44,206 @@ quint32 U32(const char* p)
     return quint32(U16(p)) | quint32(U16(p + 2)) << 16;
 }
 
-// The compound file around the workbook's records: sectors chained through the allocation table,
-// small streams in the mini stream with a table of their own. A chain visits each sector once
-// and never reaches past the file's end.
-class CompoundFile {
+// Why a file is refused: the check it does not pass. Thrown where the check fails, caught where
+// the read began, and written to the error log with the record being read.
+struct Refusal {
+    const char* check;
+};
+
+// The read stopped by the progress.
+struct Stopped {};
+
+void Require(bool holds, const char* check)
+{
+    if (!holds)
+        throw Refusal{check};
+}
+
+// The progress of a read: the bytes of the Workbook stream read so far, never told backwards.
+class Progress {
 public:
-    bool open(const QString& path);
-    // The stream of one of the names (case ignored), the first name first.
-    bool stream(const QStringList& names, QByteArray* out) const;
-    // Whether the file holds a stream of that name (case ignored).
-    bool holds(const QString& name) const { return entry(name) != nullptr; }
+    explicit Progress(const std::function<bool(qint64, qint64)>& tell)
+        : m_tell(tell)
+    {
+    }
+    void operator()(qint64 done, qint64 total)
+    {
+        m_done = std::max(m_done, std::min(done, total));
+        if (m_tell && !m_tell(m_done, total))
+            throw Stopped{};
+    }
 
 private:
-    // The directory entry of the stream of that name; null when there is none.
-    const char* entry(const QString& name) const;
-    // The bytes of sector `n` of the file (the last one may be short); null past the end.
-    const char* sector(quint32 n, qint64* size) const
-    {
-        const qint64 at = (qint64(n) + 1) * m_sectorSize;
-        if (at >= m_data.size())
-            return nullptr;
-        *size = std::min<qint64>(m_sectorSize, m_data.size() - at);
-        return m_data.constData() + at;
-    }
-    // Follows a chain of `table` from `start`, a unit a step, taking `size` bytes (up to the end
-    // of the chain when `size` is negative); each unit at most once.
-    template <class UnitAt>
-    static bool chain(quint32 start, qint64 size, const std::vector<quint32>& table, UnitAt unitAt, QByteArray* out)
-    {
-        out->clear();
-        std::vector<bool> seen(table.size());
-        quint32 n = start;
-        while (size < 0 || out->size() < size) {
-            if (size < 0 && n == kEndOfChain)
-                return true;
-            if (n >= table.size() || seen[n])
-                return false;                 // past the table, or round a loop
-            seen[n] = true;
-            qint64 got = 0;
-            const char* unit = unitAt(n, &got);
-            if (!unit)
-                return false;
-            out->append(unit, size < 0 ? got : std::min<qint64>(got, size - out->size()));
-            n = table[n];
-        }
-        return true;
-    }
-    bool sectorChain(quint32 start, qint64 size, QByteArray* out) const
-    {
-        return chain(start, size, m_fat, [this](quint32 n, qint64* got) { return sector(n, got); }, out);
-    }
+    const std::function<bool(qint64, qint64)>& m_tell;
+    qint64 m_done = 0;
+};
 
-    QByteArray m_data;
+// The compound file around the workbook's records: sectors chained through the allocation table,
+// small streams in the mini stream with a table of their own. Only the sectors a read needs are
+// read from the file; a chain visits each sector once and never reaches past the file's end.
+class CompoundFile {
+public:
+    // Refuses a file that is no compound file or whose tables do not hold together.
+    void open(const QString& path);
+    // The directory entry of the stream of that name (case ignored); null when there is none.
+    const char* entry(const QString& name) const;
+    // The size a directory entry gives its stream.
+    qint64 streamSize(const char* entry) const
+    {
+        return m_version4 ? qint64(U32(entry + 120)) | qint64(U32(entry + 124)) << 32 : U32(entry + 120);
+    }
+    qint64 sectorSize() const { return m_sectorSize; }
+    // The sectors of a chain of the allocation table from `start`: enough for `size` bytes, or up
+    // to the end of the chain when `size` is negative.
+    std::vector<quint32> sectorChain(quint32 start, qint64 size) const
+    {
+        return chain(start, size < 0 ? -1 : (size + m_sectorSize - 1) / m_sectorSize, m_fat, m_sectors);
+    }
+    // `size` bytes of the file from `at`.
+    void readFile(qint64 at, char* out, qint64 size);
+    // The bytes of a chain of sectors, `size` of them.
+    QByteArray readSectors(const std::vector<quint32>& sectors, qint64 size);
+    // The units of the mini stream of a small stream: its mini table read the first time.
+    std::vector<quint32> miniChain(quint32 start, qint64 size);
+    // The sectors of the mini stream.
+    const std::vector<quint32>& miniStream() const { return m_miniStream; }
+    qint64 miniStreamSize() const { return m_miniStreamSize; }
+
+private:
+    // Follows a chain of `table` from `start`, `count` units (up to the end of the chain when
+    // negative); each unit at most once, each below `units`.
+    static std::vector<quint32> chain(quint32 start, qint64 count, const std::vector<quint32>& table, qint64 units);
+    QByteArray readSector(quint32 n);
+
+    QFile m_file;
+    qint64 m_fileSize = 0;
     qint64 m_sectorSize = 512;
+    qint64 m_sectors = 0;                 // the sectors the file holds after its header
     bool m_version4 = false;
-    quint32 m_miniCutoff = 4096;
     std::vector<quint32> m_fat;
+    quint32 m_miniFatStart = kEndOfChain;
+    quint32 m_miniFatSectors = 0;
+    bool m_miniFatRead = false;
     std::vector<quint32> m_miniFat;
-    QByteArray m_miniStream;
+    std::vector<quint32> m_miniStream;
+    qint64 m_miniStreamSize = 0;
     QByteArray m_directory;
 };
 
-bool CompoundFile::open(const QString& path)
+std::vector<quint32> CompoundFile::chain(quint32 start, qint64 count, const std::vector<quint32>& table, qint64 units)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 512 || file.size() > kMaxFileSize)
-        return false;
-    m_data = file.readAll();
-    const char* h = m_data.constData();
-    if (m_data.size() < 512 || std::memcmp(h, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) != 0)
-        return false;
+    std::vector<quint32> out;
+    std::vector<bool> seen(table.size());
+    quint32 n = start;
+    while (count < 0 || qint64(out.size()) < count) {
+        if (count < 0 && n == kEndOfChain)
+            break;
+        Require(n < table.size(), "a chain of sectors leaves its table or ends before its stream does");
+        Require(!seen[n], "a chain of sectors goes round a loop");
+        Require(n < units, "a chain of sectors reaches past the end of the file");
+        seen[n] = true;
+        out.push_back(n);
+        n = table[n];
+    }
+    return out;
+}
+
+void CompoundFile::readFile(qint64 at, char* out, qint64 size)
+{
+    Require(at >= 0 && at + size <= m_fileSize && m_file.seek(at) && m_file.read(out, size) == size,
+            "the file could not be read where its tables point");
+}
+
+QByteArray CompoundFile::readSector(quint32 n)
+{
+    QByteArray out(m_sectorSize, Qt::Uninitialized);
+    Require(qint64(n) < m_sectors, "a sector of the allocation table lies past the end of the file");
+    readFile((qint64(n) + 1) * m_sectorSize, out.data(), m_sectorSize);
+    return out;
+}
+
+QByteArray CompoundFile::readSectors(const std::vector<quint32>& sectors, qint64 size)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    for (qint64 i = 0, done = 0; done < size; ++i) {
+        const qint64 take = std::min(m_sectorSize, size - done);
+        readFile((qint64(sectors[size_t(i)]) + 1) * m_sectorSize, out.data() + done, take);
+        done += take;
+    }
+    return out;
+}
+
+void CompoundFile::open(const QString& path)
+{
+    m_file.setFileName(path);
+    Require(m_file.open(QIODevice::ReadOnly), "the file could not be opened");
+    m_fileSize = m_file.size();
+    Require(m_fileSize >= 512, "the file is shorter than a compound file's header");
+    Require(m_fileSize <= kMaxFileSize, "the file is larger than 2 GB");
+    char h[512];
+    readFile(0, h, 512);
+    Require(std::memcmp(h, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) == 0, "no compound file's signature");
     const int shift = U16(h + 30);
-    if ((shift != 9 && shift != 12) || U16(h + 32) != 6)
-        return false;
+    Require((shift == 9 || shift == 12) && U16(h + 32) == 6, "a sector size other than 512 or 4096 bytes");
     m_sectorSize = qint64(1) << shift;
     m_version4 = shift == 12;
-    const qint64 sectors = m_data.size() / m_sectorSize;   // no more sectors than the file has
+    m_sectors = (m_fileSize - 1) / m_sectorSize;   // after the header's, the last one perhaps short
     const quint32 fatSectors = U32(h + 44);
     quint32 difat = U32(h + 68);
     const quint32 difatSectors = U32(h + 72);
-    m_miniCutoff = U32(h + 56);
-    if (fatSectors > sectors || difatSectors > sectors)
-        return false;
+    Require(U32(h + 56) == kMiniCutoff, "a mini stream cutoff other than 4096 bytes");
+    Require(fatSectors <= m_sectors && difatSectors <= m_sectors,
+            "the allocation table counts more sectors than the file has");
     // The allocation table's sectors: 109 in the header, the rest in a chain of their own.
     std::vector<quint32> fatAt;
     for (int i = 0; i < 109 && fatAt.size() < fatSectors; ++i)
         fatAt.push_back(U32(h + 76 + 4 * i));
     const qint64 perSector = m_sectorSize / 4;
+    std::vector<bool> difatSeen(size_t(m_sectors), false);
     for (quint32 d = 0; d < difatSectors && fatAt.size() < fatSectors; ++d) {
-        qint64 got = 0;
-        const char* s = sector(difat, &got);
-        if (!s || got < m_sectorSize)
-            return false;
+        Require(difat < m_sectors, "a sector of the allocation table's list lies past the end of the file");
+        Require(!difatSeen[difat], "the allocation table's list goes round a loop");
+        difatSeen[difat] = true;
+        const QByteArray s = readSector(difat);
         for (qint64 i = 0; i < perSector - 1 && fatAt.size() < fatSectors; ++i)
-            fatAt.push_back(U32(s + 4 * i));
-        difat = U32(s + 4 * (perSector - 1));
+            fatAt.push_back(U32(s.constData() + 4 * i));
+        difat = U32(s.constData() + 4 * (perSector - 1));
     }
-    if (fatAt.size() != fatSectors)
-        return false;
+    Require(fatAt.size() == fatSectors, "the allocation table lists fewer sectors than it counts");
     m_fat.reserve(size_t(fatSectors * perSector));
     for (quint32 n : fatAt) {
-        qint64 got = 0;
-        const char* s = sector(n, &got);
-        if (!s || got < m_sectorSize)
-            return false;
+        const QByteArray s = readSector(n);
         for (qint64 i = 0; i < perSector; ++i)
-            m_fat.push_back(U32(s + 4 * i));
+            m_fat.push_back(U32(s.constData() + 4 * i));
     }
-    if (!sectorChain(U32(h + 48), -1, &m_directory) || m_directory.size() < 128)
-        return false;
+    const std::vector<quint32> directory = sectorChain(U32(h + 48), -1);
+    Require(qint64(directory.size()) * m_sectorSize <= kMaxDirectorySize, "the directory is larger than 4 MB");
+    m_directory = readSectors(directory, qint64(directory.size()) * m_sectorSize);
+    Require(m_directory.size() >= 128, "the directory holds no root entry");
     // The root entry's stream is the mini stream; its table is a chain of sectors.
     const char* root = m_directory.constData();
-    if (quint8(root[66]) != 5)
-        return false;
-    const qint64 miniSize = m_version4 ? qint64(U32(root + 120)) | qint64(U32(root + 124)) << 32 : U32(root + 120);
-    if (miniSize < 0 || miniSize > m_data.size())
-        return false;
-    if (miniSize > 0 && !sectorChain(U32(root + 116), miniSize, &m_miniStream))
-        return false;
-    QByteArray miniFat;
-    const quint32 miniFatStart = U32(h + 60);
-    if (U32(h + 64) > 0 && !sectorChain(miniFatStart, -1, &miniFat))
-        return false;
-    for (qsizetype i = 0; i + 4 <= miniFat.size(); i += 4)
-        m_miniFat.push_back(U32(miniFat.constData() + i));
-    return true;
+    Require(quint8(root[66]) == 5, "the directory's first entry is not its root");
+    m_miniStreamSize = streamSize(root);
+    Require(m_miniStreamSize >= 0 && m_miniStreamSize <= kMaxStreamSize, "the mini stream is larger than 256 MB");
+    if (m_miniStreamSize > 0)
+        m_miniStream = sectorChain(U32(root + 116), m_miniStreamSize);
+    m_miniFatStart = U32(h + 60);
+    m_miniFatSectors = U32(h + 64);
+    Require(m_miniFatSectors <= m_sectors, "the mini stream's table counts more sectors than the file has");
+}
+
+std::vector<quint32> CompoundFile::miniChain(quint32 start, qint64 size)
+{
+    if (!m_miniFatRead) {
+        m_miniFatRead = true;
+        if (m_miniFatSectors > 0) {
+            const std::vector<quint32> sectors = sectorChain(m_miniFatStart, -1);
+            const QByteArray table = readSectors(sectors, qint64(sectors.size()) * m_sectorSize);
+            for (qsizetype i = 0; i + 4 <= table.size(); i += 4)
+                m_miniFat.push_back(U32(table.constData() + i));
+        }
+    }
+    return chain(start, (size + 63) / 64, m_miniFat, m_miniStreamSize / 64 + (m_miniStreamSize % 64 ? 1 : 0));
 }
 
 const char* CompoundFile::entry(const QString& wanted) const
@@ -172,74 +262,145 @@ const char* CompoundFile::entry(const QString& wanted) const
     return nullptr;
 }
 
-bool CompoundFile::stream(const QStringList& names, QByteArray* out) const
-{
-    for (const QString& wanted : names) {
-        const char* e = entry(wanted);
-        if (!e)
-            continue;
-        const qint64 size = m_version4 ? qint64(U32(e + 120)) | qint64(U32(e + 124)) << 32 : U32(e + 120);
-        if (size < 0 || size > m_data.size())
-            return false;
-        if (size >= m_miniCutoff)
-            return sectorChain(U32(e + 116), size, out);
-        const auto miniUnit = [this](quint32 n, qint64* got) -> const char* {
-            const qint64 from = qint64(n) * 64;
-            if (from >= m_miniStream.size())
-                return nullptr;
-            *got = std::min<qint64>(64, m_miniStream.size() - from);
-            return m_miniStream.constData() + from;
-        };
-        return chain(U32(e + 116), size, m_miniFat, miniUnit, out);
+// One stream of the compound file, read from the file a piece at a time as its records are read,
+// never held whole: a large one from its chain of sectors, a small one from its units in the mini
+// stream.
+class Stream {
+public:
+    Stream(CompoundFile& file, const char* entry)
+        : m_file(file)
+    {
+        m_size = file.streamSize(entry);
+        Require(m_size >= 0 && m_size <= kMaxStreamSize, "the Workbook stream is larger than 256 MB");
+        if (m_size >= kMiniCutoff) {
+            m_sectors = file.sectorChain(U32(entry + 116), m_size);
+            m_unit = file.sectorSize();
+        } else {
+            m_sectors = file.miniChain(U32(entry + 116), m_size);
+            m_unit = 64;
+            m_mini = true;
+        }
     }
-    return false;
-}
+    qint64 size() const { return m_size; }
+    // `n` bytes from `at`, which lie inside the stream.
+    void read(qint64 at, char* out, qint64 n)
+    {
+        while (n > 0) {
+            if (at < m_chunkAt || at >= m_chunkAt + m_chunk.size())
+                load(at - at % kChunkSize);
+            const qint64 take = std::min(n, m_chunkAt + m_chunk.size() - at);
+            std::memcpy(out, m_chunk.constData() + (at - m_chunkAt), size_t(take));
+            out += take;
+            at += take;
+            n -= take;
+        }
+    }
 
-// One record of the workbook stream.
+private:
+    // The chunk of the stream from `at`: its units read from the file, those side by side in one read.
+    void load(qint64 at)
+    {
+        const qint64 size = std::min(kChunkSize, m_size - at);
+        m_chunk.resize(size);
+        m_chunkAt = at;
+        for (qint64 done = 0; done < size;) {
+            const qint64 from = at + done;
+            size_t unit = size_t(from / m_unit);
+            const qint64 skip = from % m_unit;
+            qint64 take = std::min(m_unit - skip, size - done);
+            // The units that follow each other in the file.
+            while (done + take < size && unit + 1 < m_sectors.size() && m_sectors[unit + 1] == m_sectors[unit] + 1) {
+                ++unit;
+                take = std::min(take + m_unit, size - done);
+            }
+            const size_t first = size_t(from / m_unit);
+            const qint64 place = qint64(m_sectors[first]) * m_unit + skip;
+            if (m_mini)
+                readMini(place, m_chunk.data() + done, take);
+            else
+                m_file.readFile(place + m_unit, m_chunk.data() + done, take);
+            done += take;
+        }
+    }
+    // Bytes of the mini stream, whose sectors lie in the file.
+    void readMini(qint64 at, char* out, qint64 n)
+    {
+        Require(at + n <= m_file.miniStreamSize(), "a unit of the mini stream lies past its end");
+        const qint64 sector = m_file.sectorSize();
+        while (n > 0) {
+            const qint64 skip = at % sector;
+            const qint64 take = std::min(n, sector - skip);
+            m_file.readFile((qint64(m_file.miniStream()[size_t(at / sector)]) + 1) * sector + skip, out, take);
+            out += take;
+            at += take;
+            n -= take;
+        }
+    }
+
+    CompoundFile& m_file;
+    qint64 m_size = 0;
+    std::vector<quint32> m_sectors;
+    qint64 m_unit = 512;
+    bool m_mini = false;
+    QByteArray m_chunk;
+    qint64 m_chunkAt = 0;
+};
+
+// One record of the workbook stream: its data stays until the next record is read.
 struct Record {
     quint16 type = 0;
     const char* data = nullptr;
     int size = 0;
 };
 
-// The records of the stream one after another; false at the end or where a record would reach
-// past the stream.
+// Where the read is: the record read last, for the log of a refusal.
+struct Place {
+    quint16 type = 0;
+    qint64 at = -1;
+};
+
+// The records of the stream one after another, from `from`; false at the end. A record reaching
+// past the stream is refused.
 class Records {
 public:
-    explicit Records(const QByteArray& stream, qint64 from = 0)
+    Records(Stream& stream, Place* place, qint64 from = 0)
         : m_stream(stream)
+        , m_place(place)
         , m_at(from)
     {
     }
     bool next(Record* r)
     {
-        if (m_at < 0 || m_at + 4 > m_stream.size())
+        if (m_at + 4 > m_stream.size())
             return false;
-        const char* p = m_stream.constData() + m_at;
-        const int size = U16(p + 2);
-        if (m_at + 4 + size > m_stream.size()) {
-            m_broken = true;
-            return false;
-        }
-        *r = {U16(p), p + 4, size};
+        char head[4];
+        m_stream.read(m_at, head, 4);
+        const int size = U16(head + 2);
+        *m_place = {U16(head), m_at};
+        Require(m_at + 4 + size <= m_stream.size(), "a record reaches past the end of the stream");
+        m_data.resize(size);
+        m_stream.read(m_at + 4, m_data.data(), size);
+        *r = {U16(head), m_data.constData(), size};
         m_at += 4 + size;
         return true;
     }
-    // The next record without moving on.
-    bool peek(Record* r)
+    // The type of the next record; -1 at the end.
+    int nextType()
     {
-        const qint64 at = m_at;
-        const bool ok = next(r);
-        m_at = at;
-        return ok;
+        if (m_at + 4 > m_stream.size())
+            return -1;
+        char head[2];
+        m_stream.read(m_at, head, 2);
+        return U16(head);
     }
-    bool broken() const { return m_broken; }
     qint64 at() const { return m_at; }
+    Stream& stream() { return m_stream; }
 
 private:
-    const QByteArray& m_stream;
+    Stream& m_stream;
+    Place* m_place;
     qint64 m_at = 0;
-    bool m_broken = false;
+    QByteArray m_data;
 };
 
 namespace Rec {
@@ -266,33 +427,29 @@ void AppendChars(QString* text, const char* p, int count, bool wide)
 
 // A text of a BIFF8 record at `p`, with `size` bytes left: its length in `lengthBytes` bytes, its
 // flags, the count of its runs and the size of its extension when the flags say so, its
-// characters, its runs and its extension. The bytes it takes; -1 when it does not fit.
+// characters, its runs and its extension. The bytes it takes; refused when it does not fit.
 int UnicodeText(const char* p, int size, int lengthBytes, QString* text)
 {
-    if (size < lengthBytes + 1)
-        return -1;
+    Require(size >= lengthBytes + 1, "a text's length and flags reach past its record");
     const int count = lengthBytes == 1 ? quint8(p[0]) : U16(p);
     const int flags = quint8(p[lengthBytes]);
-    if (flags & ~(kWide | kExtension | kRuns))
-        return -1;
+    Require(!(flags & ~(kWide | kExtension | kRuns)), "a text's flags have bits the format never sets");
+    Require(count <= kMaxTextLength, "a record's text is longer than a cell holds (32,767 characters)");
     qint64 at = lengthBytes + 1;
     qint64 runs = 0, extension = 0;
     if (flags & kRuns) {
-        if (at + 2 > size)
-            return -1;
+        Require(at + 2 <= size, "a text's count of runs reaches past its record");
         runs = U16(p + at);
         at += 2;
     }
     if (flags & kExtension) {
-        if (at + 4 > size)
-            return -1;
+        Require(at + 4 <= size, "a text's extension size reaches past its record");
         extension = U32(p + at);
         at += 4;
     }
     const qint64 chars = qint64(count) * ((flags & kWide) ? 2 : 1);
     const qint64 end = at + chars + runs * 4 + extension;
-    if (end > size)
-        return -1;
+    Require(end <= size, "a text's characters, runs or extension reach past its record");
     AppendChars(text, p + at, count, flags & kWide);
     return int(end);
 }
@@ -352,44 +509,52 @@ private:
     UConverter* m_converter = nullptr;
 };
 
-// The shared-string table: the data of the SST record and of the CONTINUE records after it, read
-// as one run of bytes, except that characters going on in the next record begin there with their
-// width again.
-class StringPieces {
+// A text that may go on in the CONTINUE records after its record, as the shared-string table and a
+// formula's text result do: the data of the record and of those CONTINUE records read as one run
+// of bytes, except that characters going on in the next record begin there with their width again
+// and no character is split between two records.
+class ContinuedRecords {
 public:
-    void add(const char* p, int size) { m_pieces.push_back({p, size}); }
+    // The data of `first` from `skip` on, then of each CONTINUE record that follows it.
+    ContinuedRecords(Records& records, const Record& first, int skip)
+    {
+        m_pieces.emplace_back(first.data + skip, first.size - skip);
+        while (records.nextType() == Rec::Continue) {
+            Record r;
+            records.next(&r);
+            m_pieces.emplace_back(r.data, r.size);
+        }
+    }
     qint64 size() const
     {
         qint64 n = 0;
-        for (const Piece& p : m_pieces)
-            n += p.size;
+        for (const QByteArray& p : m_pieces)
+            n += p.size();
         return n;
     }
-    bool read(char* out, int n)
+    // `n` bytes, as one run over the records.
+    void read(char* out, int n, const char* check)
     {
         while (n > 0) {
-            if (m_piece >= m_pieces.size())
-                return false;
-            const Piece& p = m_pieces[m_piece];
-            const int take = std::min(n, p.size - m_at);
+            Require(m_piece < m_pieces.size(), check);
+            const QByteArray& p = m_pieces[m_piece];
+            const int take = std::min(n, int(p.size()) - m_at);
             if (take <= 0) {
                 ++m_piece;
                 m_at = 0;
                 continue;
             }
-            std::memcpy(out, p.data + m_at, size_t(take));
+            std::memcpy(out, p.constData() + m_at, size_t(take));
             out += take;
             n -= take;
             m_at += take;
         }
-        return true;
     }
-    bool skip(qint64 n)
+    void skip(qint64 n)
     {
         while (n > 0) {
-            if (m_piece >= m_pieces.size())
-                return false;
-            const qint64 take = std::min<qint64>(n, m_pieces[m_piece].size - m_at);
+            Require(m_piece < m_pieces.size(), "a text's runs or extension reach past its records");
+            const qint64 take = std::min<qint64>(n, m_pieces[m_piece].size() - m_at);
             if (take <= 0) {
                 ++m_piece;
                 m_at = 0;
@@ -398,98 +563,79 @@ public:
             n -= take;
             m_at += int(take);
         }
-        return true;
     }
-    bool chars(int count, bool wide, QString* text)
+    // `count` characters, `wide` or one byte each, going on in the next records with their width.
+    void chars(int count, bool wide, QString* text)
     {
+        Require(count <= kMaxTextLength, "a continued text is longer than a cell holds (32,767 characters)");
         text->reserve(count);
         while (count > 0) {
-            if (m_piece >= m_pieces.size())
-                return false;
-            if (m_at >= m_pieces[m_piece].size) {
+            // m_piece stands on a piece: read() and skip() never leave it past the last.
+            if (m_at >= m_pieces[m_piece].size()) {
                 // The characters go on in the next record, which begins with their width.
                 ++m_piece;
-                if (m_piece >= m_pieces.size() || m_pieces[m_piece].size < 1)
-                    return false;
-                const int flags = quint8(m_pieces[m_piece].data[0]);
-                if (flags & ~kWide)
-                    return false;
+                Require(m_piece < m_pieces.size() && !m_pieces[m_piece].isEmpty(),
+                        "a text's characters reach past its records");
+                const int flags = quint8(m_pieces[m_piece][0]);
+                Require(!(flags & ~kWide), "a CONTINUE record's width of characters has bits the format never sets");
                 wide = flags & kWide;
                 m_at = 1;
                 continue;
             }
-            const Piece& p = m_pieces[m_piece];
-            const int have = (p.size - m_at) / (wide ? 2 : 1);
-            if (have == 0)
-                return false;                 // a character split between two records
+            const QByteArray& p = m_pieces[m_piece];
+            const int have = (int(p.size()) - m_at) / (wide ? 2 : 1);
+            Require(have > 0, "a character is split between two records");
             const int take = std::min(count, have);
-            AppendChars(text, p.data + m_at, take, wide);
+            AppendChars(text, p.constData() + m_at, take, wide);
             m_at += take * (wide ? 2 : 1);
             count -= take;
         }
-        return true;
     }
     // Every byte read.
     bool done() const
     {
         for (size_t i = m_piece; i < m_pieces.size(); ++i)
-            if (m_pieces[i].size > (i == m_piece ? m_at : 0))
+            if (m_pieces[i].size() > (i == m_piece ? m_at : 0))
                 return false;
         return true;
     }
 
 private:
-    struct Piece {
-        const char* data;
-        int size;
-    };
-    std::vector<Piece> m_pieces;
+    std::vector<QByteArray> m_pieces;
     size_t m_piece = 0;
     int m_at = 0;
 };
 
 // Reads the shared-string table that starts with `first`, the SST record, and goes on in the
 // CONTINUE records after it: exactly as many texts as it counts, filling its records exactly.
-bool ReadSharedStrings(Records& records, const Record& first, std::vector<QString>* strings)
+void ReadSharedStrings(Records& records, const Record& first, std::vector<QString>* strings)
 {
-    if (first.size < 8)
-        return false;
+    Require(first.size >= 8, "the shared-string table's record is shorter than its counts");
     const quint32 count = U32(first.data + 4);
-    StringPieces pieces;
-    pieces.add(first.data + 8, first.size - 8);
-    Record r;
-    while (records.peek(&r) && r.type == Rec::Continue) {
-        records.next(&r);
-        pieces.add(r.data, r.size);
-    }
-    if (qint64(count) * 3 > pieces.size())
-        return false;                         // a text takes at least its length and flags
+    ContinuedRecords pieces(records, first, 8);
+    Require(qint64(count) * 3 <= pieces.size(), "the shared-string table counts more texts than its bytes hold");
     strings->reserve(count);
     for (quint32 i = 0; i < count; ++i) {
         char head[4];
-        if (!pieces.read(head, 3))
-            return false;
+        pieces.read(head, 3, "a shared text's length and flags reach past the table");
         const int length = U16(head);
         const int flags = quint8(head[2]);
-        if (flags & ~(kWide | kExtension | kRuns))
-            return false;
+        Require(!(flags & ~(kWide | kExtension | kRuns)), "a shared text's flags have bits the format never sets");
         qint64 runs = 0, extension = 0;
         if (flags & kRuns) {
-            if (!pieces.read(head, 2))
-                return false;
+            pieces.read(head, 2, "a shared text's count of runs reaches past the table");
             runs = U16(head);
         }
         if (flags & kExtension) {
-            if (!pieces.read(head, 4))
-                return false;
+            pieces.read(head, 4, "a shared text's extension size reaches past the table");
             extension = U32(head);
         }
         QString text;
-        if (!pieces.chars(length, flags & kWide, &text) || !pieces.skip(runs * 4 + extension))
-            return false;
+        pieces.chars(length, flags & kWide, &text);
+        pieces.skip(runs * 4 + extension);
         strings->push_back(std::move(text));
     }
-    return pieces.done();
+    Require(pieces.done(), "the shared-string table's records hold bytes after its last text");
 }
 
 QString ErrorText(int code)
@@ -520,14 +666,27 @@ double RkNumber(quint32 rk)
 }
 
 // Whether another part of the stream, or its end, begins at `at`: the records of a part end with
-// its EOF exactly where the next part's BOF stands (a stream may end in zeros).
-bool PartEndsAt(const QByteArray& stream, qint64 at)
+// its EOF exactly where the next part's BOF stands (a stream may end in zeros, read a chunk at a
+// time with `progress`).
+bool PartEndsAt(Stream& stream, qint64 at, Progress* progress = nullptr)
 {
-    if (at + 4 <= stream.size() && U16(stream.constData() + at) == Rec::Bof)
-        return true;
-    for (qint64 i = at; i < stream.size(); ++i)
-        if (stream[i] != 0)
-            return false;
+    char head[2];
+    if (at + 4 <= stream.size()) {
+        stream.read(at, head, 2);
+        if (U16(head) == Rec::Bof)
+            return true;
+    }
+    QByteArray zeros(kChunkSize, Qt::Uninitialized);
+    for (qint64 i = at; i < stream.size();) {
+        const qint64 n = std::min<qint64>(kChunkSize - i % kChunkSize, stream.size() - i);
+        stream.read(i, zeros.data(), n);
+        for (qint64 k = 0; k < n; ++k)
+            if (zeros[k] != 0)
+                return false;
+        i += n;
+        if (progress)
+            (*progress)(i, stream.size());
+    }
     return true;
 }
 
@@ -547,89 +706,81 @@ struct Globals {
     int codePage = 1252;
 };
 
-// Reads the compound file's Workbook stream and the globals at its start; `strings` says whether
-// the shared-string table is read too.
-XlsRead ReadGlobals(const QString& path, QByteArray* stream, Globals* g, bool strings)
+// The workbook's globals from the records at the start of its stream; `strings` says whether
+// the shared-string table is read too. False when the records are encrypted.
+bool ReadGlobals(Records& records, Globals* g, bool strings, Progress& progress)
 {
-    CompoundFile file;
-    if (!file.open(path))
-        return XlsRead::Damaged;
-    if (!file.stream({QStringLiteral("Workbook"), QStringLiteral("Book")}, stream))
-        return file.holds(QStringLiteral("EncryptedPackage")) ? XlsRead::Protected : XlsRead::Damaged;
-    Records records(*stream);
+    Stream& stream = records.stream();
     Record r;
-    if (!records.next(&r) || r.type != Rec::Bof || r.size < 4 || U16(r.data + 2) != 0x0005)
-        return XlsRead::Damaged;
+    Require(records.next(&r) && r.type == Rec::Bof && r.size >= 4 && U16(r.data + 2) == 0x0005,
+            "the Workbook stream does not begin with the BOF of its globals");
     const int version = U16(r.data);
-    if (version != 0x0500 && version < 0x0600)
-        return XlsRead::Damaged;
+    Require(version == 0x0500 || version >= 0x0600, "the workbook is of a version before Excel 5");
     g->biff8 = version >= 0x0600;
     // A BIFF5 workbook's names and format codes are bytes of its code page, known at the end.
     std::vector<std::pair<size_t, QByteArray>> sheetNames;
     std::vector<std::pair<int, QByteArray>> formatCodes;
     bool ended = false;
-    while (!ended && records.next(&r)) {
+    for (int count = 1; !ended && records.next(&r); ++count) {
+        if (count % kProgressRecords == 0)
+            progress(records.at(), stream.size());
         switch (r.type) {
         case Rec::Eof:
             ended = true;
             break;
         case Rec::FilePass:
-            return XlsRead::Protected;        // the records are encrypted
+            return false;                     // the records are encrypted
         case Rec::CodePage:
-            if (r.size < 2)
-                return XlsRead::Damaged;
+            Require(r.size >= 2, "a CODEPAGE record is shorter than its code page");
             g->codePage = U16(r.data);
             break;
         case Rec::DateMode:
-            if (r.size < 2)
-                return XlsRead::Damaged;
+            Require(r.size >= 2, "a DATEMODE record is shorter than its date system");
             g->date1904 = U16(r.data) == 1;
             break;
         case Rec::Xf:
-            if (r.size < 4)
-                return XlsRead::Damaged;
+            Require(r.size >= 4, "an XF record is shorter than its number format");
             g->xfFormats.push_back(U16(r.data + 2));
             break;
         case Rec::Format:
             if (g->biff8) {
                 QString code;
-                if (r.size < 2 || UnicodeText(r.data + 2, r.size - 2, 2, &code) < 0)
-                    return XlsRead::Damaged;
+                Require(r.size >= 2, "a FORMAT record is shorter than its id");
+                UnicodeText(r.data + 2, r.size - 2, 2, &code);
                 g->formatCodes.insert(U16(r.data), code);
             } else {
-                if (r.size < 3 || 3 + quint8(r.data[2]) > r.size)
-                    return XlsRead::Damaged;
+                Require(r.size >= 3 && 3 + quint8(r.data[2]) <= r.size, "a FORMAT record's code reaches past the record");
                 formatCodes.emplace_back(U16(r.data), QByteArray(r.data + 3, quint8(r.data[2])));
             }
             break;
         case Rec::BoundSheet: {
-            if (r.size < 7)
-                return XlsRead::Damaged;
+            Require(r.size >= 7, "a BOUNDSHEET record is shorter than its sheet's place and name");
             const qint64 at = U32(r.data);
-            if (at + 4 > stream->size() || U16(stream->constData() + at) != Rec::Bof)
-                return XlsRead::Damaged;      // no sheet begins where the workbook says
+            char head[2] = {0, 0};
+            if (at + 4 <= stream.size())
+                stream.read(at, head, 2);
+            Require(U16(head) == Rec::Bof, "no sheet begins where a BOUNDSHEET record places it");
             Globals::Sheet sheet{at, QString(), r.data[5] == 0};
             if (g->biff8) {
-                if (UnicodeText(r.data + 6, r.size - 6, 1, &sheet.name) != r.size - 6)
-                    return XlsRead::Damaged;
+                Require(UnicodeText(r.data + 6, r.size - 6, 1, &sheet.name) == r.size - 6,
+                        "a BOUNDSHEET record's name does not end with the record");
             } else {
-                if (7 + quint8(r.data[6]) > r.size)
-                    return XlsRead::Damaged;
+                Require(7 + quint8(r.data[6]) <= r.size, "a BOUNDSHEET record's name reaches past the record");
                 sheetNames.emplace_back(g->sheets.size(), QByteArray(r.data + 7, quint8(r.data[6])));
             }
             g->sheets.push_back(sheet);
             break;
         }
         case Rec::Sst:
-            if (g->biff8 && strings && !ReadSharedStrings(records, r, &g->strings))
-                return XlsRead::Damaged;
+            if (g->biff8 && strings)
+                ReadSharedStrings(records, r, &g->strings);
             break;
         default:
             break;
         }
     }
-    if (!ended || records.broken() || !PartEndsAt(*stream, records.at()))
-        return XlsRead::Damaged;
+    Require(ended, "the globals end without their EOF");
+    Require(PartEndsAt(stream, records.at()), "the globals' records do not end where the next part begins");
     if (!g->biff8) {
         const CodePage bytes(g->codePage);
         for (const auto& [i, name] : sheetNames)
@@ -637,258 +788,326 @@ XlsRead ReadGlobals(const QString& path, QByteArray* stream, Globals* g, bool st
         for (const auto& [id, code] : formatCodes)
             g->formatCodes.insert(id, bytes.text(code.constData(), int(code.size())));
     }
-    return XlsRead::Read;
+    return true;
 }
 
-// The text result that follows a formula: its STRING record, continued in CONTINUE records that
-// each begin with the width of their characters. False when the record does not hold its text.
-bool ReadStringResult(Records& records, const Record& first, bool biff8, const CodePage& bytes, QString* text)
+// The text result that follows a formula: its STRING record, in BIFF8 continued in CONTINUE
+// records as the shared texts are.
+QString ReadStringResult(Records& records, const Record& first, bool biff8, const CodePage& bytes)
 {
-    if (first.size < 2)
-        return false;
+    Require(first.size >= 2, "a STRING record is shorter than its text's length");
     const int count = U16(first.data);
     if (!biff8) {
-        if (2 + count != first.size)
-            return false;
-        *text = bytes.text(first.data + 2, count);
-        return true;
+        Require(2 + count == first.size, "a STRING record's text does not end with the record");
+        return bytes.text(first.data + 2, count);
     }
-    if (first.size < 3)
-        return count == 0;
-    const int flags = quint8(first.data[2]);
-    if (flags & ~kWide)
-        return false;
-    bool wide = flags & kWide;
-    int have = (first.size - 3) / (wide ? 2 : 1);
-    AppendChars(text, first.data + 3, std::min(count, have), wide);
-    Record r;
-    while (text->size() < count && records.peek(&r) && r.type == Rec::Continue && r.size >= 1) {
-        records.next(&r);
-        wide = r.data[0] & kWide;
-        have = (r.size - 1) / (wide ? 2 : 1);
-        AppendChars(text, r.data + 1, std::min(int(count - text->size()), have), wide);
-    }
-    return text->size() == count;
+    ContinuedRecords pieces(records, first, 2);
+    char flags = 0;
+    pieces.read(&flags, 1, "a STRING record is shorter than its text's flags");
+    Require(!(quint8(flags) & ~kWide), "a STRING record's flags have bits the format never sets");
+    QString text;
+    pieces.chars(count, quint8(flags) & kWide, &text);
+    Require(pieces.done(), "a STRING record's text does not end with its records");
+    return text;
 }
 
-// The cells of the sheet whose BOF stands at `at`. Each record of a cell has the size of its
-// kind and names a column the sheet holds; the sheet's records end with its EOF where the next
-// part of the stream begins.
-XlsRead ReadCells(const QByteArray& stream, const Globals& g, qint64 at, XlsSheet* out,
-                  const std::function<bool(qint64, qint64)>& progress)
-{
-    Records records(stream, at);
-    Record r;
-    if (!records.next(&r) || r.type != Rec::Bof || r.size < 4)
-        return XlsRead::Damaged;
-    const qint64 total = stream.size() - at;
-    if (progress && !progress(0, total))
-        return XlsRead::Cancelled;
-    const CodePage bytes(g.biff8 ? 1200 : g.codePage);
-    const quint32 sharedCount = quint32(out->texts.size());   // the shared-string table, read before
-    std::map<int, qint32> errorTexts;           // each error's text once
-    const auto sheetText = [out](QString text) {
-        out->texts.push_back(std::move(text));
-        return qint32(out->texts.size() - 1);
-    };
-    // The cell a record's first six bytes place; false for a column past the sheet.
-    const auto place = [](const char* data, XlsCell* cell) {
-        cell->row = U16(data);
-        cell->col = U16(data + 2);
-        cell->xf = U16(data + 4);
-        return cell->col < kSheetCols;
-    };
-    // The cells of a record of several side by side: the first one's place, then `width` bytes a
-    // cell, then the last one's column. How many; 0 when they do not hold together.
-    const auto cellsInRow = [&place](const Record& r, int width, XlsCell* first) {
-        const int n = (r.size - 6) / width;
-        if (r.size < 6 + width || (r.size - 6) % width != 0 || !place(r.data, first)
-            || U16(r.data + r.size - 2) != first->col + n - 1 || first->col + n > kSheetCols)
-            return 0;
-        return n;
-    };
-    int depth = 1;                              // a chart inside the sheet has its own BOF and EOF
-    int sinceProgress = 0;
-    while (depth > 0 && records.next(&r)) {
-        if (++sinceProgress == kProgressRecords) {
-            sinceProgress = 0;
-            if (progress && !progress(records.at() - at, total))
-                return XlsRead::Cancelled;
+// The cells of one sheet, record by record: each record of a cell has the size of its kind and
+// names a column the sheet holds; the sheet's records end with its EOF where the next part of the
+// stream begins.
+class SheetReader {
+public:
+    SheetReader(Records& records, const Globals& g, XlsSheet* out, Progress& progress)
+        : m_records(records)
+        , m_g(g)
+        , m_out(out)
+        , m_progress(progress)
+        , m_bytes(g.biff8 ? 1200 : g.codePage)
+        , m_sharedCount(quint32(out->texts.size()))   // the shared-string table, read before
+    {
+    }
+
+    void read()
+    {
+        Record r;
+        Require(m_records.next(&r) && r.type == Rec::Bof && r.size >= 4, "the sheet does not begin with its BOF");
+        int depth = 1;                          // a chart inside the sheet has its own BOF and EOF
+        for (int count = 1; depth > 0 && m_records.next(&r); ++count) {
+            if (count % kProgressRecords == 0)
+                m_progress(m_records.at(), m_records.stream().size());
+            if (r.type == Rec::Bof)
+                ++depth;
+            else if (r.type == Rec::Eof)
+                --depth;
+            else if (depth == 1)
+                cell(r);
         }
-        if (r.type == Rec::Bof) {
-            ++depth;
-            continue;
-        }
-        if (r.type == Rec::Eof) {
-            --depth;
-            continue;
-        }
-        if (depth != 1)
-            continue;
-        XlsCell cell;
+        Require(depth == 0, "the sheet ends without its EOF");
+        Require(PartEndsAt(m_records.stream(), m_records.at(), &m_progress),
+                "the sheet's records do not end where the next part begins");
+    }
+
+private:
+    void cell(const Record& r)
+    {
         switch (r.type) {
-        case Rec::Number:
-            if (r.size != 14 || !place(r.data, &cell))
-                return XlsRead::Damaged;
-            std::memcpy(&cell.number, r.data + 6, sizeof cell.number);
-            out->cells.push_back(cell);
-            break;
-        case Rec::Rk:
-            if (r.size != 10 || !place(r.data, &cell))
-                return XlsRead::Damaged;
-            cell.number = RkNumber(U32(r.data + 6));
-            out->cells.push_back(cell);
-            break;
-        case Rec::MulRk: {
-            const int n = cellsInRow(r, 6, &cell);
-            if (n == 0)
-                return XlsRead::Damaged;
-            for (int i = 0; i < n; ++i) {
-                XlsCell one = cell;
-                one.col = quint16(cell.col + i);
-                one.xf = U16(r.data + 4 + 6 * i);
-                one.number = RkNumber(U32(r.data + 6 + 6 * i));
-                out->cells.push_back(one);
-            }
-            break;
-        }
-        case Rec::LabelSst: {
-            if (r.size != 10 || !place(r.data, &cell))
-                return XlsRead::Damaged;
-            const quint32 i = U32(r.data + 6);
-            if (i >= sharedCount)
-                return XlsRead::Damaged;      // a text past the table
-            cell.kind = XlsCell::Kind::Text;
-            cell.text = qint32(i);
-            out->cells.push_back(cell);
-            break;
-        }
+        case Rec::Number: number(r); break;
+        case Rec::Rk: rk(r); break;
+        case Rec::MulRk: mulRk(r); break;
+        case Rec::LabelSst: labelSst(r); break;
         case Rec::Label:
-        case Rec::RString: {
-            if (r.size < 8 || !place(r.data, &cell))
-                return XlsRead::Damaged;
-            QString text;
-            int used = 6;
-            if (g.biff8) {
-                const int n = UnicodeText(r.data + 6, r.size - 6, 2, &text);
-                if (n < 0)
-                    return XlsRead::Damaged;
-                used += n;
-            } else {
-                const int n = U16(r.data + 6);
-                if (8 + n > r.size)
-                    return XlsRead::Damaged;
-                text = bytes.text(r.data + 8, n);
-                used += 2 + n;
-            }
-            if (r.type == Rec::RString) {
-                // The runs of its formatting follow: a count, then 4 bytes a run (2 in BIFF5).
-                const int countBytes = g.biff8 ? 2 : 1;
-                if (used + countBytes > r.size)
-                    return XlsRead::Damaged;
-                const int runs = g.biff8 ? U16(r.data + used) : quint8(r.data[used]);
-                used += countBytes + runs * (g.biff8 ? 4 : 2);
-            }
-            if (used != r.size)
-                return XlsRead::Damaged;
-            cell.kind = XlsCell::Kind::Text;
-            cell.text = sheetText(std::move(text));
-            out->cells.push_back(cell);
-            break;
-        }
-        case Rec::BoolErr:
-            if (r.size != 8 || !place(r.data, &cell))
-                return XlsRead::Damaged;
-            if (r.data[7]) {
-                const int code = quint8(r.data[6]);
-                auto it = errorTexts.find(code);
-                if (it == errorTexts.end())
-                    it = errorTexts.emplace(code, sheetText(ErrorText(code))).first;
-                cell.kind = XlsCell::Kind::Error;
-                cell.text = it->second;
-            } else {
-                cell.kind = XlsCell::Kind::Bool;
-                cell.number = r.data[6] ? 1 : 0;
-            }
-            out->cells.push_back(cell);
-            break;
-        case Rec::Formula: {
-            if (r.size < 22 || 22 + U16(r.data + 20) > r.size || !place(r.data, &cell))
-                return XlsRead::Damaged;
-            cell.formula = true;
-            cell.kind = XlsCell::Kind::NoResult;
-            const char* v = r.data + 6;
-            if (U16(v + 6) != 0xFFFF) {
-                double d = 0;
-                std::memcpy(&d, v, sizeof d);
-                if (std::isfinite(d)) {
-                    cell.kind = XlsCell::Kind::Number;
-                    cell.number = d;
-                }
-            } else {
-                switch (quint8(v[0])) {
-                case 0: {
-                    // The text follows in a record of its own, after the formula's shared parts.
-                    Record s;
-                    while (records.peek(&s) && (s.type == Rec::SharedFormula || s.type == Rec::Array || s.type == Rec::Table))
-                        records.next(&s);
-                    if (records.peek(&s) && s.type == Rec::String) {
-                        records.next(&s);
-                        QString text;
-                        if (!ReadStringResult(records, s, g.biff8, bytes, &text))
-                            return XlsRead::Damaged;
-                        if (text.isEmpty()) {
-                            cell.kind = XlsCell::Kind::Empty;
-                        } else {
-                            cell.kind = XlsCell::Kind::Text;
-                            cell.text = sheetText(std::move(text));
-                        }
-                    }
-                    break;
-                }
-                case 1:
-                    cell.kind = XlsCell::Kind::Bool;
-                    cell.number = v[2] ? 1 : 0;
-                    break;
-                case 2: {
-                    const int code = quint8(v[2]);
-                    auto it = errorTexts.find(code);
-                    if (it == errorTexts.end())
-                        it = errorTexts.emplace(code, sheetText(ErrorText(code))).first;
-                    cell.kind = XlsCell::Kind::Error;
-                    cell.text = it->second;
-                    break;
-                }
-                case 3:
-                    cell.kind = XlsCell::Kind::Empty;
-                    break;
-                default:
-                    break;                    // no result saved
-                }
-            }
-            out->cells.push_back(cell);
-            break;
-        }
+        case Rec::RString: label(r); break;
+        case Rec::BoolErr: boolErr(r); break;
+        case Rec::Formula: formula(r); break;
         case Rec::Blank:
-            if (r.size != 6 || !place(r.data, &cell))
-                return XlsRead::Damaged;
+            Require(r.size == 6, "a BLANK record's size is not 6");
+            place(r.data);
             break;
         case Rec::MulBlank:
-            if (cellsInRow(r, 2, &cell) == 0)
-                return XlsRead::Damaged;
+            cellsInRow(r, 2);
             break;
         case Rec::Row:
-            if (r.size != 16)
-                return XlsRead::Damaged;
+            Require(r.size == 16, "a ROW record's size is not 16");
             break;
         default:
             break;
         }
     }
-    if (depth != 0 || records.broken() || !PartEndsAt(stream, records.at()))
+
+    // The cell a record's first six bytes place, in a column the sheet holds.
+    static XlsCell place(const char* data)
+    {
+        XlsCell cell;
+        cell.row = U16(data);
+        cell.col = U16(data + 2);
+        cell.xf = U16(data + 4);
+        Require(cell.col < kSheetCols, "a cell lies past the sheet's last column (IV)");
+        return cell;
+    }
+
+    // The cells of a record of several side by side: the first one's place, then `width` bytes a
+    // cell, then the last one's column. How many.
+    static int cellsInRow(const Record& r, int width, XlsCell* first = nullptr)
+    {
+        Require(r.size >= 6 + width && (r.size - 6) % width == 0, "a record of cells side by side has a size no count of cells gives");
+        const XlsCell cell = place(r.data);
+        const int n = (r.size - 6) / width;
+        Require(U16(r.data + r.size - 2) == cell.col + n - 1, "a record of cells side by side names another last column than its cells reach");
+        Require(cell.col + n <= kSheetCols, "a record of cells side by side reaches past the sheet's last column (IV)");
+        if (first)
+            *first = cell;
+        return n;
+    }
+
+    void add(const XlsCell& cell)
+    {
+        // A sheet has 65,536 x 256 places; a file naming more cells names places again and again.
+        Require(m_out->cells.size() < size_t(kSheetRows) * kSheetCols, "the sheet holds more cells than it has places");
+        m_out->cells.push_back(cell);
+    }
+
+    qint32 sheetText(QString text)
+    {
+        m_out->texts.push_back(std::move(text));
+        return qint32(m_out->texts.size() - 1);
+    }
+
+    // Each error's text once.
+    qint32 errorText(int code)
+    {
+        auto it = m_errorTexts.find(code);
+        if (it == m_errorTexts.end())
+            it = m_errorTexts.emplace(code, sheetText(ErrorText(code))).first;
+        return it->second;
+    }
+
+    void number(const Record& r)
+    {
+        Require(r.size == 14, "a NUMBER record's size is not 14");
+        XlsCell cell = place(r.data);
+        std::memcpy(&cell.number, r.data + 6, sizeof cell.number);
+        add(cell);
+    }
+
+    void rk(const Record& r)
+    {
+        Require(r.size == 10, "an RK record's size is not 10");
+        XlsCell cell = place(r.data);
+        cell.number = RkNumber(U32(r.data + 6));
+        add(cell);
+    }
+
+    // Each cell of a MULRK record its own format and number.
+    void mulRk(const Record& r)
+    {
+        XlsCell first;
+        const int n = cellsInRow(r, 6, &first);
+        for (int i = 0; i < n; ++i) {
+            XlsCell one = first;
+            one.col = quint16(first.col + i);
+            one.xf = U16(r.data + 4 + 6 * i);
+            one.number = RkNumber(U32(r.data + 6 + 6 * i));
+            add(one);
+        }
+    }
+
+    void labelSst(const Record& r)
+    {
+        Require(r.size == 10, "a LABELSST record's size is not 10");
+        XlsCell cell = place(r.data);
+        const quint32 i = U32(r.data + 6);
+        Require(i < m_sharedCount, "a LABELSST record names a text past the shared-string table");
+        cell.kind = XlsCell::Kind::Text;
+        cell.text = qint32(i);
+        add(cell);
+    }
+
+    // A LABEL record's text, or an RSTRING record's text and the runs of its formatting.
+    void label(const Record& r)
+    {
+        Require(r.size >= 8, "a LABEL record is shorter than its text's length");
+        XlsCell cell = place(r.data);
+        QString text;
+        int used = 6;
+        if (m_g.biff8) {
+            used += UnicodeText(r.data + 6, r.size - 6, 2, &text);
+        } else {
+            const int n = U16(r.data + 6);
+            Require(8 + n <= r.size, "a LABEL record's text reaches past the record");
+            text = m_bytes.text(r.data + 8, n);
+            used += 2 + n;
+        }
+        if (r.type == Rec::RString) {
+            // The runs of its formatting follow: a count, then 4 bytes a run (2 in BIFF5).
+            const int countBytes = m_g.biff8 ? 2 : 1;
+            Require(used + countBytes <= r.size, "an RSTRING record is shorter than its count of runs");
+            const int runs = m_g.biff8 ? U16(r.data + used) : quint8(r.data[used]);
+            used += countBytes + runs * (m_g.biff8 ? 4 : 2);
+        }
+        Require(used == r.size, "a LABEL record's text does not end with the record");
+        cell.kind = XlsCell::Kind::Text;
+        cell.text = sheetText(std::move(text));
+        add(cell);
+    }
+
+    void boolErr(const Record& r)
+    {
+        Require(r.size == 8, "a BOOLERR record's size is not 8");
+        XlsCell cell = place(r.data);
+        if (r.data[7]) {
+            cell.kind = XlsCell::Kind::Error;
+            cell.text = errorText(quint8(r.data[6]));
+        } else {
+            cell.kind = XlsCell::Kind::Bool;
+            cell.number = r.data[6] ? 1 : 0;
+        }
+        add(cell);
+    }
+
+    // A formula's saved result: a number, or the kind of result in its first byte when the last
+    // two are 0xFFFF, a text in the STRING record after the formula's shared parts.
+    void formula(const Record& r)
+    {
+        Require(r.size >= 22 && 22 + U16(r.data + 20) <= r.size, "a FORMULA record is shorter than its formula");
+        XlsCell cell = place(r.data);
+        cell.formula = true;
+        cell.kind = XlsCell::Kind::NoResult;
+        const char* v = r.data + 6;
+        if (U16(v + 6) != 0xFFFF) {
+            double d = 0;
+            std::memcpy(&d, v, sizeof d);
+            if (std::isfinite(d)) {
+                cell.kind = XlsCell::Kind::Number;
+                cell.number = d;
+            }
+        } else {
+            switch (quint8(v[0])) {
+            case 0:
+                textResult(&cell);
+                break;
+            case 1:
+                cell.kind = XlsCell::Kind::Bool;
+                cell.number = v[2] ? 1 : 0;
+                break;
+            case 2:
+                cell.kind = XlsCell::Kind::Error;
+                cell.text = errorText(quint8(v[2]));
+                break;
+            case 3:
+                cell.kind = XlsCell::Kind::Empty;  // the empty text, as Excel saves ="" 
+                break;
+            default:
+                break;                        // no result saved
+            }
+        }
+        add(cell);
+    }
+
+    // A formula's text result, in the STRING record after the formula's shared parts. Without that
+    // record, or with an empty text there (Excel saves the empty text otherwise; a program that
+    // leaves formulas for the next one to compute saves this), no result was saved.
+    void textResult(XlsCell* cell)
+    {
+        int type = m_records.nextType();
+        Record s;
+        while (type == Rec::SharedFormula || type == Rec::Array || type == Rec::Table) {
+            m_records.next(&s);
+            type = m_records.nextType();
+        }
+        if (type != Rec::String)
+            return;
+        m_records.next(&s);
+        QString text = ReadStringResult(m_records, s, m_g.biff8, m_bytes);
+        if (!text.isEmpty()) {
+            cell->kind = XlsCell::Kind::Text;
+            cell->text = sheetText(std::move(text));
+        }
+    }
+
+    Records& m_records;
+    const Globals& m_g;
+    XlsSheet* m_out;
+    Progress& m_progress;
+    const CodePage m_bytes;
+    const quint32 m_sharedCount;
+    std::map<int, qint32> m_errorTexts;
+};
+
+// A read of the workbook at `path`: what it found, or the check that refused it written to the
+// error log with the record being read.
+template <class Read>
+XlsRead Guarded(const QString& path, const Read& read)
+{
+    Place place;
+    try {
+        return read(place);
+    } catch (const Refusal& r) {
+        QString where;
+        if (place.at >= 0)
+            where = QStringLiteral(" (record 0x%1 at byte %2 of the Workbook stream)")
+                        .arg(place.type, 4, 16, QLatin1Char('0'))
+                        .arg(place.at);
+        AppendErrorLog(QStringLiteral("xls"), path,
+                       DbError{0, QStringLiteral("damaged .xls: ") + QLatin1String(r.check) + where, QString(), false});
         return XlsRead::Damaged;
-    if (progress && !progress(total, total))
+    } catch (const Stopped&) {
         return XlsRead::Cancelled;
+    } catch (const std::bad_alloc&) {
+        AppendErrorLog(QStringLiteral("xls"), path, DbError{0, QStringLiteral("damaged .xls: out of memory"), QString(), false});
+        return XlsRead::Damaged;
+    }
+}
+
+// Opens the compound file and its Workbook stream (a BIFF5 workbook's is named "Book").
+XlsRead OpenStream(CompoundFile& file, const QString& path, std::unique_ptr<Stream>* stream)
+{
+    file.open(path);
+    const char* entry = file.entry(QStringLiteral("Workbook"));
+    if (!entry)
+        entry = file.entry(QStringLiteral("Book"));
+    if (!entry && file.entry(QStringLiteral("EncryptedPackage")))
+        return XlsRead::Protected;            // a package saved with a password
+    Require(entry != nullptr, "the compound file holds no Workbook stream");
+    *stream = std::make_unique<Stream>(file, entry);
     return XlsRead::Read;
 }
 
@@ -897,41 +1116,57 @@ XlsRead ReadCells(const QByteArray& stream, const Globals& g, qint64 at, XlsShee
 XlsRead ReadXlsSheetNames(const QString& path, QStringList* names)
 {
     names->clear();
-    QByteArray stream;
-    Globals g;
-    const XlsRead read = ReadGlobals(path, &stream, &g, false);
-    if (read != XlsRead::Read)
-        return read;
-    for (const Globals::Sheet& s : g.sheets)
-        if (s.worksheet)
-            *names << s.name;
-    return XlsRead::Read;
+    return Guarded(path, [&](Place& place) {
+        CompoundFile file;
+        std::unique_ptr<Stream> stream;
+        if (const XlsRead opened = OpenStream(file, path, &stream); opened != XlsRead::Read)
+            return opened;
+        Records records(*stream, &place);
+        Globals g;
+        const std::function<bool(qint64, qint64)> none;
+        Progress progress(none);
+        if (!ReadGlobals(records, &g, false, progress))
+            return XlsRead::Protected;
+        for (const Globals::Sheet& s : g.sheets)
+            if (s.worksheet)
+                *names << s.name;
+        return XlsRead::Read;
+    });
 }
 
-XlsRead ReadXlsSheet(const QString& path, int index, XlsSheet* out, const std::function<bool(qint64, qint64)>& progress)
+XlsRead ReadXlsSheet(const QString& path, int index, XlsSheet* out, const std::function<bool(qint64, qint64)>& tell)
 {
     *out = XlsSheet();
-    QByteArray stream;
-    Globals g;
-    const XlsRead read = ReadGlobals(path, &stream, &g, true);
+    const XlsRead read = Guarded(path, [&](Place& place) {
+        CompoundFile file;
+        std::unique_ptr<Stream> stream;
+        if (const XlsRead opened = OpenStream(file, path, &stream); opened != XlsRead::Read)
+            return opened;
+        Progress progress(tell);
+        progress(0, stream->size());
+        Records globals(*stream, &place);
+        Globals g;
+        if (!ReadGlobals(globals, &g, true, progress))
+            return XlsRead::Protected;
+        const Globals::Sheet* sheet = nullptr;
+        int n = 0;
+        for (const Globals::Sheet& s : g.sheets)
+            if (s.worksheet && n++ == index) {
+                sheet = &s;
+                break;
+            }
+        Require(sheet != nullptr, "the workbook has no worksheet at that position");
+        out->xfFormats = std::move(g.xfFormats);
+        out->formatCodes = std::move(g.formatCodes);
+        out->date1904 = g.date1904;
+        // The shared strings come first in the sheet's texts, so a cell refers to them by their index.
+        out->texts = std::move(g.strings);
+        Records records(*stream, &place, sheet->at);
+        SheetReader(records, g, out, progress).read();
+        progress(stream->size(), stream->size());
+        return XlsRead::Read;
+    });
     if (read != XlsRead::Read)
-        return read;
-    const Globals::Sheet* sheet = nullptr;
-    int n = 0;
-    for (const Globals::Sheet& s : g.sheets)
-        if (s.worksheet && n++ == index) {
-            sheet = &s;
-            break;
-        }
-    if (!sheet)
-        return XlsRead::Damaged;
-    out->xfFormats = std::move(g.xfFormats);
-    out->formatCodes = std::move(g.formatCodes);
-    out->date1904 = g.date1904;
-    // The shared strings come first in the sheet's texts, so a cell refers to them by their index.
-    out->texts = std::move(g.strings);
-    const XlsRead cells = ReadCells(stream, g, sheet->at, out, progress);
-    if (cells != XlsRead::Read)
         *out = XlsSheet();
-    return cells;
+    return read;
 }

@@ -9,7 +9,10 @@
 // records do not end where the next part begins, a shared-string table whose texts do not fill
 // its records exactly, a cell naming a text past the table or a column past the 256 a sheet
 // holds) is refused as damaged, never followed past its end, round a loop or into memory it
-// does not have.
+// does not have. Only the sectors a read needs are read from the file, a piece at a time and
+// once, never the file whole: a file grown with zeros past its sectors costs nothing, a stream
+// of more than 256 MB is refused before it is read. Each refusal is written to the error log,
+// naming the check the file does not pass and the record being read.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -55,7 +58,8 @@ struct XlsSheet {
 XlsRead ReadXlsSheetNames(const QString& path, QStringList* names);
 
 // The cells of the worksheet at `index` (0 = first, as ReadXlsSheetNames counts). `progress`, when
-// given, hears now and then how many bytes of the sheet's records are read of how many; when it
-// answers false the read stops (Cancelled).
+// given, hears now and then how many bytes of the Workbook stream are read of how many (its
+// globals, then the sheet's records and what follows them); when it answers false the read
+// stops (Cancelled).
 XlsRead ReadXlsSheet(const QString& path, int index, XlsSheet* out,
                      const std::function<bool(qint64 done, qint64 total)>& progress = {});

@@ -1,5 +1,6 @@
 // Reading workbooks: the same cells from .xlsx (shared or inline strings) and .xls files written by
 // other programs, sheets by position, the used area, damaged files and long sheets.
+#include "errorlog.h"
 #include "memorylimit.h"
 #include "messages.h"
 #include "sheetfiles.h"
@@ -157,11 +158,12 @@ QByteArray WideChars(const QString& text)
 
 // A .xls file of `rows` whose Workbook stream `change` altered before it was put in its
 // compound file.
-QByteArray XlsChanged(const QList<QVariantList>& rows, const std::function<void(QByteArray&)>& change)
+QByteArray XlsChanged(const QList<QVariantList>& rows, const std::function<void(QByteArray&)>& change,
+                      const TestXlsLayout& layout = {})
 {
-    QByteArray stream = testxls::Stream(rows, QStringLiteral("Sheet1"));
+    QByteArray stream = testxls::Stream(rows, QStringLiteral("Sheet1"), layout);
     change(stream);
-    return testxls::Compound(stream, false);
+    return testxls::Compound(stream, layout.miniStream, layout.biff5 ? QStringLiteral("Book") : QStringLiteral("Workbook"));
 }
 
 // Sets the 16-bit field at `at` of a stream.
@@ -169,6 +171,70 @@ void Put16(QByteArray& stream, qsizetype at, quint16 value)
 {
     stream[at] = char(value & 0xFF);
     stream[at + 1] = char(value >> 8);
+}
+
+// Sets the 32-bit field at `at` of a stream or a file.
+void Put32(QByteArray& bytes, qsizetype at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+quint16 Get16(const QByteArray& bytes, qsizetype at)
+{
+    return quint16(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8);
+}
+
+// Puts `bytes` in place of `removed` bytes of a stream at `at`; the sheet's place in its
+// BOUNDSHEET record moves with them when they go before it.
+void ReplaceInStream(QByteArray& stream, qsizetype at, qsizetype removed, const QByteArray& bytes)
+{
+    qsizetype sheetAt = 0;
+    for (const testxls::RecordAt& r : testxls::Records(stream))
+        if (r.type == 0x0085 && sheetAt == 0)
+            sheetAt = r.at + 4;
+    const quint32 sheet = quint32(Get16(stream, sheetAt)) | quint32(Get16(stream, sheetAt + 2)) << 16;
+    stream.replace(at, removed, bytes);
+    if (at <= qsizetype(sheet))
+        Put32(stream, sheetAt, quint32(sheet + bytes.size() - removed));
+}
+
+void InsertInStream(QByteArray& stream, qsizetype at, const QByteArray& bytes)
+{
+    ReplaceInStream(stream, at, 0, bytes);
+}
+
+// Moves the first byte of the characters that go on in the CONTINUE record after the record at
+// `at` into that record: a character split between the two.
+void SplitCharacter(QByteArray& stream, qsizetype at)
+{
+    const int size = Get16(stream, at + 2);
+    const qsizetype next = at + 4 + size;
+    const int nextSize = Get16(stream, next + 2);
+    const char flag = stream[next + 4];
+    const char moved = stream[next + 5];
+    stream.remove(next + 4, 2);                       // the flag and the first byte
+    stream.insert(next + 4, flag);
+    stream.insert(next, moved);                       // at the end of the first record
+    Put16(stream, at + 2, quint16(size + 1));
+    Put16(stream, next + 1 + 2, quint16(nextSize - 1));
+}
+
+// The description of the last refusal of a .xls file in the error log.
+QString LastXlsRefusal()
+{
+    QString last;
+    for (const QDate& day : {QDate::currentDate().addDays(-1), QDate::currentDate()}) {
+        QFile f(ErrorLogFile(day));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.value(2) == u"xls")
+                last = fields.value(4);
+        }
+    }
+    return last;
 }
 
 // The records of a stream of one type.
@@ -821,6 +887,404 @@ private slots:
         QCOMPARE(wb.text(2, 2), QString());
         QString said;
         QVERIFY2(SaysWhy(wb, 2, 2, QStringLiteral("금액"), why, &said), qPrintable(said));
+    }
+
+    // Every check of the .xls reader, each by a file that only it refuses: the one box that says
+    // the file is damaged, and the log naming that check. `padTo` grows the file with zeros to
+    // that size (no disk taken: the file is sparse).
+    void xlsChecks_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("padTo");
+        QTest::addColumn<QString>("check");
+
+        const QList<QVariantList> small{{QStringLiteral("품목"), QStringLiteral("금액")}, {QStringLiteral("사료"), TestFormula(1100.0)}};
+        const QList<QVariantList> numbers{{QStringLiteral("품목"), QStringLiteral("금액")}, {QStringLiteral("사료"), 1100.0}};
+        const QList<QVariantList> textResult{{QStringLiteral("품목"), QStringLiteral("금액")}, {QStringLiteral("사료"), TestFormula(QStringLiteral("합계"))}};
+        const QList<QVariantList> emptyLast{{QStringLiteral("품목"), QStringLiteral("금액")}, {QStringLiteral("사료"), 1.0, QString()}};
+        const QByteArray xls = TestXlsBytes(small);
+        const QByteArray mini = TestXlsBytes(small, QStringLiteral("Sheet1"), {.miniStream = true});
+        const QByteArray long_ = TestXlsBytes(LongSheetRows(2999));
+        constexpr qsizetype kDir = 1024, kBook = 1024 + 128;      // the root entry, the Workbook entry
+        const auto patched = [](QByteArray b, qsizetype at, quint32 value, int bytes = 4) {
+            for (int i = 0; i < bytes; ++i)
+                b[at + i] = char((value >> (8 * i)) & 0xFF);
+            return b;
+        };
+        const auto row = [](const char* name, const QByteArray& content, const char* check, qint64 padTo = 0) {
+            QTest::newRow(name) << content << padTo << QString::fromLatin1(check);
+        };
+        const auto first = [](const QByteArray& s, quint16 type) { return RecordsOf(s, type).value(0); };
+        const auto last = [](const QByteArray& s, quint16 type) { return RecordsOf(s, type).value(RecordsOf(s, type).size() - 1); };
+        const auto resize = [](quint16 type, int size, int index = 0) {
+            return [=](QByteArray& s) { Put16(s, RecordsOf(s, type).value(index).at + 2, quint16(size)); };
+        };
+        const auto retype = [](quint16 from, quint16 to) {
+            return [=](QByteArray& s) { Put16(s, RecordsOf(s, from).value(0).at, to); };
+        };
+
+        // The compound file.
+        row("file shorter than a header", xls.left(300), "the file is shorter than a compound file's header");
+        row("file of more than 2 GB", xls, "the file is larger than 2 GB", (qint64(1) << 31) + 512);
+        row("sector size", patched(xls, 30, 10, 2), "a sector size other than 512 or 4096 bytes");
+        row("mini stream cutoff", patched(xls, 56, 8192), "a mini stream cutoff other than 4096 bytes");
+        row("allocation table counting more sectors than the file", patched(xls, 44, 1000),
+            "the allocation table counts more sectors than the file has");
+        row("allocation table's list past the file", patched(patched(patched(long_, 44, 110), 72, 1), 68, 50000),
+            "a sector of the allocation table's list lies past the end of the file");
+        {
+            const quint32 lastSector = quint32((long_.size() - 512) / 512 - 1);
+            QByteArray looped = patched(patched(patched(long_, 44, 109 + 127 + 1), 72, 2), 68, lastSector);
+            Put32(looped, (qsizetype(lastSector) + 1) * 512 + 508, lastSector);
+            row("allocation table's list in a loop", looped, "the allocation table's list goes round a loop");
+        }
+        row("allocation table's list short", patched(patched(long_, 44, 110), 72, 0),
+            "the allocation table lists fewer sectors than it counts");
+        row("allocation table past the file", patched(xls, 76, 90000), "a sector of the allocation table lies past the end of the file");
+        row("chain leaving its table", patched(xls, 512 + 4 * 3, 5000), "a chain of sectors leaves its table or ends before its stream does");
+        row("chain in a loop", patched(xls, 512 + 4 * 3, 2), "a chain of sectors goes round a loop");
+        row("chain past the file", patched(xls, 512 + 4 * 3, 100), "a chain of sectors reaches past the end of the file");
+        {
+            const qint64 stream = Get16(xls, kBook + 120) | qint64(Get16(xls, kBook + 122)) << 16;
+            const qint64 used = stream % 512 ? stream % 512 : 512;
+            row("file cut inside the stream's last sector", xls.left(1536 + (stream - used) + used / 2),
+                "the file could not be read where its tables point");
+        }
+        {
+            QList<QVariantList> texts;
+            for (int i = 0; i < 80; ++i)
+                texts << QVariantList{QString(30000, u'가') + QString::number(i)};
+            const QByteArray large = TestXlsBytes(texts);
+            QVERIFY(large.size() > (qint64(4) << 20));
+            // The directory's chain begins where the stream's does, after the allocation table and the directory.
+            row("directory of more than 4 MB", patched(large, 48, quint32(Get16(large, 44)) + 1), "the directory is larger than 4 MB");
+        }
+        row("directory without entries", patched(xls, 48, 0xFFFFFFFE), "the directory holds no root entry");
+        row("directory without its root first", patched(xls, kDir + 66, 1, 1), "the directory's first entry is not its root");
+        row("mini stream past the bound", patched(xls, kDir + 120, 0x20000000), "the mini stream is larger than 256 MB");
+        row("mini stream's table counting more sectors than the file", patched(xls, 64, 100000),
+            "the mini stream's table counts more sectors than the file has");
+        row("Workbook stream past the bound", patched(xls, kBook + 120, 0x10000001), "the Workbook stream is larger than 256 MB");
+        row("Workbook stream past the bound in a file of 2 GB", patched(long_, (qsizetype(Get16(long_, 48)) + 1) * 512 + 128 + 120, 0x12C00000),
+            "the Workbook stream is larger than 256 MB", (qint64(1) << 31) - 4096);
+        {
+            // The root's size cut to the first byte of the stream's last unit, which holds more.
+            QByteArray shortMini = mini;
+            for (int extra = 0; Get16(shortMini, kBook + 120) % 64 == 1; ++extra)
+                shortMini = TestXlsBytes(small, QStringLiteral("Sheet") + QString(extra, u'x'), {.miniStream = true});
+            const quint32 rootSize = Get16(shortMini, kDir + 120);
+            row("mini stream shorter than its last unit", patched(shortMini, kDir + 120, rootSize - 63), "a unit of the mini stream lies past its end");
+        }
+        row("no Workbook stream", patched(xls, kBook, 'X', 2), "the compound file holds no Workbook stream");
+
+        // The records of the Workbook stream and its globals.
+        row("stream ending inside a record", XlsChanged(small, [](QByteArray& s) { s.chop(2); Put16(s, s.size() - 2, 0); s += QByteArray(2, 'x'); }),
+            "a record reaches past the end of the stream");
+        row("no BOF first", XlsChanged(small, [](QByteArray& s) { Put16(s, 0, 0x0208); }), "the Workbook stream does not begin with the BOF of its globals");
+        row("version before Excel 5", XlsChanged(small, [](QByteArray& s) { Put16(s, 4, 0x0400); }), "the workbook is of a version before Excel 5");
+        row("CODEPAGE short", XlsChanged(small, resize(0x0042, 0)), "a CODEPAGE record is shorter than its code page");
+        row("DATEMODE short", XlsChanged(small, resize(0x0022, 0), {.date1904 = true}), "a DATEMODE record is shorter than its date system");
+        row("XF short", XlsChanged(small, resize(0x00E0, 2)), "an XF record is shorter than its number format");
+        row("FORMAT short", XlsChanged(small, resize(0x041E, 1)), "a FORMAT record is shorter than its id");
+        row("FORMAT's text without flags", XlsChanged(small, resize(0x041E, 4)), "a text's length and flags reach past its record");
+        row("FORMAT's text flags", XlsChanged(small, [&](QByteArray& s) { s[first(s, 0x041E).at + 4 + 4] = 0x02; }),
+            "a text's flags have bits the format never sets");
+        row("FORMAT's text longer than a cell", XlsChanged(small, [&](QByteArray& s) { Put16(s, first(s, 0x041E).at + 4 + 2, 40000); }),
+            "a record's text is longer than a cell holds");
+        row("FORMAT's text runs past the record", XlsChanged(small, [&](QByteArray& s) {
+            s[first(s, 0x041E).at + 4 + 4] = 0x08;
+            Put16(s, first(s, 0x041E).at + 2, 6);
+        }), "a text's count of runs reaches past its record");
+        row("FORMAT's text extension past the record", XlsChanged(small, [&](QByteArray& s) {
+            s[first(s, 0x041E).at + 4 + 4] = 0x04;
+            Put16(s, first(s, 0x041E).at + 2, 6);
+        }), "a text's extension size reaches past its record");
+        row("FORMAT's text characters past the record", XlsChanged(small, [&](QByteArray& s) { Put16(s, first(s, 0x041E).at + 4 + 2, 50); }),
+            "a text's characters, runs or extension reach past its record");
+        row("BIFF5 FORMAT's code past the record", XlsChanged(small, [&](QByteArray& s) { s[first(s, 0x041E).at + 4 + 2] = char(200); }, {.biff5 = true}),
+            "a FORMAT record's code reaches past the record");
+        row("BOUNDSHEET short", XlsChanged(small, resize(0x0085, 6)), "a BOUNDSHEET record is shorter than its sheet's place and name");
+        row("BOUNDSHEET placing no sheet", XlsChanged(small, [&](QByteArray& s) { Put32(s, first(s, 0x0085).at + 4, 100); }),
+            "no sheet begins where a BOUNDSHEET record places it");
+        row("BOUNDSHEET's name shorter than the record", XlsChanged(small, [&](QByteArray& s) { s[first(s, 0x0085).at + 4 + 6] = 5; }),
+            "a BOUNDSHEET record's name does not end with the record");
+        row("BIFF5 BOUNDSHEET's name past the record", XlsChanged(small, [&](QByteArray& s) { s[first(s, 0x0085).at + 4 + 6] = char(200); }, {.biff5 = true}),
+            "a BOUNDSHEET record's name reaches past the record");
+        row("no EOF", XlsChanged(small, [](QByteArray& s) {
+            for (const testxls::RecordAt& r : RecordsOf(s, 0x000A))
+                Put16(s, r.at, 0x0866);
+        }), "the globals end without their EOF");
+        row("a record between the globals and the sheet", XlsChanged(small, [&](QByteArray& s) {
+            InsertInStream(s, first(s, 0x000A).at + 4, QByteArray("\x66\x08\x00\x00", 4));
+        }), "the globals' records do not end where the next part begins");
+
+        // The shared-string table.
+        const auto sstEnd = [&](const QByteArray& s) { return first(s, 0x00FC).at + 4 + first(s, 0x00FC).size; };
+        row("SST short", XlsChanged(small, [&](QByteArray& s) {
+            const testxls::RecordAt sst = first(s, 0x00FC);
+            Put16(s, sst.at + 2, 4);
+            ReplaceInStream(s, sst.at + 4 + 4, sst.size - 4, {});
+        }), "the shared-string table's record is shorter than its counts");
+        row("SST counting past its bytes", XlsChanged(small, [&](QByteArray& s) { Put32(s, first(s, 0x00FC).at + 4 + 4, 0x10000000); }),
+            "the shared-string table counts more texts than its bytes hold");
+        row("SST's last text past the table", XlsChanged(small, [&](QByteArray& s) { Put32(s, first(s, 0x00FC).at + 4 + 4, 4); }),
+            "a shared text's length and flags reach past the table");
+        row("SST text's flags", XlsChanged(small, [&](QByteArray& s) { s[first(s, 0x00FC).at + 4 + 8 + 2] = 0x02; }),
+            "a shared text's flags have bits the format never sets");
+        row("SST text's runs past the table", XlsChanged(emptyLast, [&](QByteArray& s) { s[sstEnd(s) - 1] = 0x08; }),
+            "a shared text's count of runs reaches past the table");
+        row("SST text's extension past the table", XlsChanged(emptyLast, [&](QByteArray& s) { s[sstEnd(s) - 1] = 0x04; }),
+            "a shared text's extension size reaches past the table");
+        row("SST's last text running past its record", XlsChanged(emptyLast, [&](QByteArray& s) { Put16(s, sstEnd(s) - 3, 1); }),
+            "a text's characters reach past its records");
+        row("SST text's runs past its records", XlsChanged(emptyLast, [&](QByteArray& s) {
+            const qsizetype end = sstEnd(s);
+            s[end - 1] = 0x08;
+            Put16(s, first(s, 0x00FC).at + 2, quint16(first(s, 0x00FC).size + 2));
+            InsertInStream(s, end, QByteArray("\x05\x00", 2));
+        }), "a text's runs or extension reach past its records");
+        row("SST text longer than a cell", XlsChanged(small, [&](QByteArray& s) { Put16(s, first(s, 0x00FC).at + 4 + 8, 40000); }),
+            "a continued text is longer than a cell holds");
+        row("SST text going on with unknown width", XlsChanged({{QString(9000, u'a')}}, [&](QByteArray& s) {
+            s[first(s, 0x003C).at + 4] = 0x02;
+        }), "a CONTINUE record's width of characters has bits the format never sets");
+        row("SST text's character split between records", XlsChanged({{QString(5000, u'가')}}, [&](QByteArray& s) {
+            SplitCharacter(s, first(s, 0x00FC).at);
+        }), "a character is split between two records");
+        row("SST counting one text fewer", XlsChanged(small, [&](QByteArray& s) { Put32(s, first(s, 0x00FC).at + 4 + 4, 2); }),
+            "the shared-string table's records hold bytes after its last text");
+
+        // The sheet's records.
+        row("sheet's BOF short", XlsChanged(small, resize(0x0809, 2, 1)), "the sheet does not begin with its BOF");
+        row("NUMBER's size", XlsChanged(numbers, resize(0x0203, 18)), "a NUMBER record's size is not 14");
+        row("RK's size", XlsChanged(numbers, resize(0x027E, 12), {.rkNumbers = true}), "an RK record's size is not 10");
+        row("RK past the last column", XlsChanged(numbers, [&](QByteArray& s) { Put16(s, first(s, 0x027E).at + 4 + 2, 256); }, {.rkNumbers = true}),
+            "a cell lies past the sheet's last column");
+        row("MULRK's size", XlsChanged({{1.0, 2.0, 3.0}}, resize(0x00BD, 25), {.rkNumbers = true}),
+            "a record of cells side by side has a size no count of cells gives");
+        row("MULRK's last column", XlsChanged({{1.0, 2.0, 3.0}}, [&](QByteArray& s) { Put16(s, first(s, 0x00BD).at + 4 + 22, 5); }, {.rkNumbers = true}),
+            "a record of cells side by side names another last column than its cells reach");
+        row("MULRK past the last column", XlsChanged({{1.0, 2.0, 3.0}}, [&](QByteArray& s) {
+            Put16(s, first(s, 0x00BD).at + 4 + 2, 254);
+            Put16(s, first(s, 0x00BD).at + 4 + 22, 256);
+        }, {.rkNumbers = true}), "a record of cells side by side reaches past the sheet's last column");
+        row("LABELSST's size", XlsChanged(small, resize(0x00FD, 12)), "a LABELSST record's size is not 10");
+        row("LABELSST past the table", XlsChanged(small, [&](QByteArray& s) { Put32(s, first(s, 0x00FD).at + 4 + 6, 3); }),
+            "a LABELSST record names a text past the shared-string table");
+        row("LABEL short", XlsChanged(small, resize(0x0204, 7), {.sharedStrings = false}), "a LABEL record is shorter than its text's length");
+        row("LABEL longer than its text", XlsChanged(small, [&](QByteArray& s) { Put16(s, first(s, 0x0204).at + 2, quint16(first(s, 0x0204).size + 2)); }, {.sharedStrings = false}),
+            "a LABEL record's text does not end with the record");
+        row("BIFF5 LABEL's text past the record", XlsChanged(small, [&](QByteArray& s) { Put16(s, first(s, 0x0204).at + 4 + 6, 200); }, {.biff5 = true}),
+            "a LABEL record's text reaches past the record");
+        row("RSTRING without its runs", XlsChanged(small, retype(0x0204, 0x00D6), {.sharedStrings = false}),
+            "an RSTRING record is shorter than its count of runs");
+        row("BOOLERR's size", XlsChanged(numbers, retype(0x0203, 0x0205)), "a BOOLERR record's size is not 8");
+        row("FORMULA short", XlsChanged(small, resize(0x0006, 20)), "a FORMULA record is shorter than its formula");
+        row("FORMULA's formula past the record", XlsChanged(small, [&](QByteArray& s) { Put16(s, first(s, 0x0006).at + 4 + 20, 100); }),
+            "a FORMULA record is shorter than its formula");
+        row("STRING without its length", XlsChanged(textResult, resize(0x0207, 1)), "a STRING record is shorter than its text's length");
+        row("STRING without its flags", XlsChanged(textResult, resize(0x0207, 2)), "a STRING record is shorter than its text's flags");
+        row("STRING's flags", XlsChanged(textResult, [&](QByteArray& s) { s[first(s, 0x0207).at + 4 + 2] = 0x08; }),
+            "a STRING record's flags have bits the format never sets");
+        row("STRING's text shorter than its records", XlsChanged(textResult, [&](QByteArray& s) { Put16(s, first(s, 0x0207).at + 4, 1); }),
+            "a STRING record's text does not end with its records");
+        row("BIFF5 STRING's text shorter than the record", XlsChanged(textResult, [&](QByteArray& s) { Put16(s, first(s, 0x0207).at + 4, 1); }, {.biff5 = true}),
+            "a STRING record's text does not end with the record");
+        row("STRING going on with unknown width", XlsChanged({{TestFormula(QString(9000, u'a'))}}, [&](QByteArray& s) {
+            s[first(s, 0x003C).at + 4] = 0x02;
+        }), "a CONTINUE record's width of characters has bits the format never sets");
+        // As another spreadsheet program writes a long text result: its CONTINUE records without
+        // the width of their characters.
+        const auto withoutWidth = [&](QByteArray& s) {
+            const testxls::RecordAt c = first(s, 0x003C);
+            s.remove(c.at + 4, 1);
+            Put16(s, c.at + 2, quint16(c.size - 1));
+        };
+        row("STRING going on without width, Latin", XlsChanged({{TestFormula(QString(9000, u'a'))}}, withoutWidth),
+            "a CONTINUE record's width of characters has bits the format never sets");
+        row("STRING going on without width, Korean", XlsChanged({{TestFormula(QString(9000, u'가'))}}, withoutWidth),
+            "a STRING record's text does not end with its records");
+        row("STRING's character split between records", XlsChanged({{TestFormula(QString(5000, u'가'))}}, [&](QByteArray& s) {
+            SplitCharacter(s, first(s, 0x0207).at);
+        }), "a character is split between two records");
+        row("BLANK's size", XlsChanged(numbers, retype(0x0203, 0x0201)), "a BLANK record's size is not 6");
+        row("ROW's size", XlsChanged(numbers, retype(0x0203, 0x0208)), "a ROW record's size is not 16");
+        row("sheet without its EOF", XlsChanged(small, [&](QByteArray& s) { Put16(s, last(s, 0x000A).at, 0x0866); }),
+            "the sheet ends without its EOF");
+        row("bytes after the sheet", XlsChanged(small, [](QByteArray& s) { s += '\x01'; }),
+            "the sheet's records do not end where the next part begins");
+    }
+
+    void xlsChecks()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, padTo);
+        QFETCH(QString, check);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("손상.xls"));
+        WriteAll(path, content);
+        if (padTo > 0) {
+            QFile f(path);
+            QVERIFY(f.resize(padTo));
+        }
+        ScriptedMessageService msgs;
+        Workbook wb;
+        bool opened = false;
+        QElapsedTimer clock;
+        clock.start();
+        {
+            xovtest::MemoryCeiling ceiling(qint64(256) << 20);
+            QVERIFY(ceiling.set());
+            opened = OpenWorkbook(wb, path);
+        }
+        if (padTo > 0)
+            qInfo("%lld bytes refused in %lld ms", QFileInfo(path).size(), clock.elapsed());
+        QVERIFY2(!opened, qPrintable(QStringLiteral("read as a sheet of %1 rows").arg(wb.usedRows())));
+        QCOMPARE(msgs.texts(), QStringList{QStringLiteral("엑셀 파일이 아니거나 손상된 파일입니다.\n") + path});
+        const QString refusal = LastXlsRefusal();
+        QVERIFY2(refusal.contains(check), qPrintable(refusal));
+    }
+
+    // .xls cells as the sheet shows them: dates of the 1904 system, a MULRK record's cells each
+    // under its own format, texts going on over CONTINUE records (a formula's result and a shared
+    // text, beginning in one byte a character and going on in two), the built-in duration format,
+    // and a formula saved with an empty text result, refused as a .xlsx formula without its value.
+    void xlsCellsAsTheSheetShowsThem_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("texts");        // A1, B1, C1 as read
+        QTest::addColumn<QString>("why");              // B1's refusal, or empty
+
+        const QString noResult = QStringLiteral("금액 칸의 수식 결과가 파일에 저장되어 있지 않습니다.\n");
+        const QDate day(2024, 3, 5);
+        QTest::newRow("1904 dates") << TestXlsBytes({{day, TestFormula(QDate(1904, 1, 2)), 1.5}}, QStringLiteral("Sheet1"), {.date1904 = true})
+                                    << QStringList{"2024-03-05", "1904-01-02", "1.5"} << "";
+        QTest::newRow("1904 dates in RK records") << TestXlsBytes({{day, QDate(1904, 1, 1), 7.0}}, QStringLiteral("Sheet1"), {.rkNumbers = true, .date1904 = true})
+                                                  << QStringList{"2024-03-05", "1904-01-01", "7"} << "";
+        {
+            const QList<QVariantList> rows{{day, 45110.0, QDate(2023, 12, 31)}};
+            QCOMPARE(RecordsOf(testxls::Stream(rows, QStringLiteral("Sheet1"), {.rkNumbers = true}), 0x00BD).size(), 1);
+            QTest::newRow("MULRK: a date beside a number") << TestXlsBytes(rows, QStringLiteral("Sheet1"), {.rkNumbers = true})
+                                                           << QStringList{"2024-03-05", "45110", "2023-12-31"} << "";
+        }
+        const QString korean(9000, u'가');
+        QTest::newRow("formula text over CONTINUE records") << TestXlsBytes({{QStringLiteral("품목"), TestFormula(korean), 1.0}})
+                                                            << QStringList{"품목", korean, "1"} << "";
+        const QString mixed = QString(8300, u'a') + QString(700, u'가');
+        {
+            const QByteArray stream = testxls::Stream({{TestFormula(mixed)}}, QStringLiteral("Sheet1"));
+            const testxls::RecordAt string = RecordsOf(stream, 0x0207).value(0);
+            QCOMPARE(int(stream[string.at + 4 + 2]), 0);                             // one byte a character
+            QCOMPARE(int(stream[RecordsOf(stream, 0x003C).value(0).at + 4]), 1);     // then two
+        }
+        QTest::newRow("formula text beginning narrow, going on wide") << TestXlsBytes({{QStringLiteral("품목"), TestFormula(mixed)}})
+                                                                      << QStringList{"품목", mixed, ""} << "";
+        {
+            const QByteArray stream = testxls::Stream({{mixed}}, QStringLiteral("Sheet1"));
+            QCOMPARE(int(stream[RecordsOf(stream, 0x00FC).value(0).at + 4 + 8 + 2]), 0);
+            QCOMPARE(int(stream[RecordsOf(stream, 0x003C).value(0).at + 4]), 1);
+        }
+        QTest::newRow("shared text beginning narrow, going on wide") << TestXlsBytes({{QStringLiteral("품목"), mixed}})
+                                                                     << QStringList{"품목", mixed, ""} << "";
+        QTest::newRow("empty text result") << TestXlsBytes({{QStringLiteral("사료"), TestFormula(QString()), 1.0}})
+                                           << QStringList{"사료", "", "1"} << noResult;
+        QTest::newRow("empty text result, Excel 95") << TestXlsBytes({{QStringLiteral("사료"), TestFormula(QString()), 1.0}}, QStringLiteral("Sheet1"), {.biff5 = true})
+                                                     << QStringList{"사료", "", "1"} << noResult;
+        // Excel saves a formula whose result is the empty text without a text record: the empty text.
+        QTest::newRow("the empty text as Excel saves it") << XlsChanged({{QStringLiteral("사료"), TestUnsavedFormula(), 1.0}}, [](QByteArray& s) {
+            s[RecordsOf(s, 0x0006).value(0).at + 4 + 6] = 3;
+        }) << QStringList{"사료", "", "1"} << "";
+        // The built-in format 46, "[h]:mm:ss": a duration, not a time of day.
+        QTest::newRow("built-in format 46") << XlsChanged({{QStringLiteral("사료"), 1.4791666666666667, 1.0}}, [](QByteArray& s) {
+            Put16(s, RecordsOf(s, 0x00E0).value(testxls::kDateXf).at + 4 + 2, 46);
+            Put16(s, RecordsOf(s, 0x0203).value(0).at + 4 + 4, testxls::kDateXf);
+        }) << QStringList{"사료", "35:30:00", "1"} << "";
+    }
+
+    void xlsCellsAsTheSheetShowsThem()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("셀.xls"));
+        WriteAll(path, content);
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QVERIFY(OpenWorkbook(wb, path));
+        QVERIFY(msgs.boxes.isEmpty());
+        QCOMPARE((QStringList{wb.text(1, 1), wb.text(1, 2), wb.text(1, 3)}), texts);
+        const QString said = wb.unreadable(1, 2, QStringLiteral("금액"));
+        QCOMPARE(why.isEmpty() ? said : said.left(why.size()), why);
+    }
+
+    // A .xls file grown to 2 GB with zeros after its sectors: only the sectors its tables name are
+    // read, once, in a little memory and time.
+    void xlsPaddedToTwoGigabytes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("큰.xls"));
+        WriteAll(path, TestXlsBytes(LongSheetRows(2999)));
+        {
+            QFile f(path);
+            QVERIFY(f.resize((qint64(1) << 31) - 4096));
+        }
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QElapsedTimer clock;
+        clock.start();
+        {
+            xovtest::MemoryCeiling ceiling(qint64(128) << 20);
+            QVERIFY(ceiling.set());
+            QVERIFY(OpenWorkbook(wb, path));
+        }
+        qInfo("a .xls of %lld bytes read in %lld ms", QFileInfo(path).size(), clock.elapsed());
+        QVERIFY(msgs.boxes.isEmpty());
+        QCOMPARE(wb.usedRows(), 3000);
+        QCOMPARE(wb.text(3000, 1), QStringLiteral("거래처 2999 사료농장"));
+        QCOMPARE(wb.text(3000, 3), QStringLiteral("299900"));
+    }
+
+    // A Workbook stream of nearly 256 MB whose sheet is followed by zeros: read with progress and
+    // 취소 in a little memory; refused when its last byte is not zero.
+    void xlsStreamAtTheBound()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("긴.xls"));
+        const QByteArray head = testxls::Stream(LongSheetRows(2999), QStringLiteral("Sheet1"));
+        const qint64 size = (qint64(256) << 20) - 4096;
+        QVERIFY(WriteLongTestXls(path, head, size, '\x01'));
+        ScriptedMessageService msgs;
+        Workbook wb;
+        QList<int> calls;
+        wb.setProgress([&calls](int done, int) {
+            calls << done;
+            return true;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        {
+            xovtest::MemoryCeiling ceiling(qint64(128) << 20);
+            QVERIFY(ceiling.set());
+            QVERIFY(wb.open(path));
+            QVERIFY(!wb.selectSheet(0));
+        }
+        qInfo("a .xls whose stream takes %lld bytes refused in %lld ms after %lld progress calls", size, clock.elapsed(),
+              qint64(calls.size()));
+        QVERIFY(calls.size() > 100);
+        QCOMPARE(LastXlsRefusal().section(QLatin1Char(' '), 1, -1),
+                 QStringLiteral("damaged .xls: the sheet's records do not end where the next part begins (record 0x000a at byte %1 of the Workbook stream)")
+                     .arg(head.size() - 4));
+        // Cancelled half way through the zeros.
+        wb.setProgress([&calls](int done, int total) { return done < total / 2; });
+        QVERIFY(!wb.selectSheet(0));
+        QVERIFY(wb.wasCancelled());
+        // With its last byte zero the sheet is read.
+        QVERIFY(WriteLongTestXls(path, head, size, '\0'));
+        wb.setProgress({});
+        QVERIFY(wb.open(path) && wb.selectSheet(0));
+        QCOMPARE(wb.usedRows(), 3000);
+        QCOMPARE(wb.text(3000, 1), QStringLiteral("거래처 2999 사료농장"));
     }
 
     // A small package with a value in column A and one in the last column, XFD, on each of 20,000

@@ -4,7 +4,9 @@
 // .xlsx packages and legacy Excel 97-2003 (.xls) compound files, with number, text, date and
 // formula cells, formulas with the result saved beside them (a number, a text, a truth value, a
 // date) or without. A .xls sheet keeps its texts in the shared-string table, continued over
-// CONTINUE records as Excel writes a long one, and may hold thousands of lines.
+// CONTINUE records as Excel writes a long one (a formula's long text result too), may count its
+// dates from 1904 and may hold thousands of lines; a .xls file's stream may be grown with zeros
+// to hundreds of megabytes without taking the room on the disk (WriteLongTestXls).
 //
 //   WriteTestSheet(dir + "/장부.xls", {{"품목", 1100, TestFormula(110.00000000000001)}, {"끝", TestUnsavedFormula()}});
 #include <QByteArray>
@@ -174,6 +176,8 @@ struct TestXlsLayout {
     // Numbers in the 30 bits of an RK record where they fit (as Excel writes them), those side by
     // side in a row in one MULRK record; else each in a NUMBER record of its own.
     bool rkNumbers = false;
+    // Dates counted from 1904-01-01, as a workbook of the older Macintosh Excel counts them.
+    bool date1904 = false;
 };
 
 namespace testxls {
@@ -220,10 +224,10 @@ constexpr quint16 kCellXf = 15;        // the cell format of numbers and texts
 constexpr quint16 kDateXf = 16;        // the cell format of dates: the workbook's own format below
 constexpr quint16 kDateFormat = 164;   // "yyyy\-mm\-dd"
 
-// A date as the sheet counts it: days since 1899-12-30.
-inline double Serial(const QDate& date)
+// A date as the sheet counts it: days since 1899-12-30, or since 1904-01-01 in the 1904 system.
+inline double Serial(const QDate& date, bool date1904 = false)
 {
-    return double(QDate(1899, 12, 30).daysTo(date));
+    return double((date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30)).daysTo(date));
 }
 
 // The workbook's shared-string table: each text once, in the order first met.
@@ -243,10 +247,58 @@ struct SharedStrings {
     }
 };
 
+// Records whose data goes on in CONTINUE records, as Excel writes a long shared-string table or a
+// formula's long text result: each at most kMaxRecordData bytes; a text's length and flag stay
+// together, its characters split between whole characters, and the CONTINUE record that takes them
+// on begins with their width flag. Each record's piece of a text is one byte a character where
+// all of that piece's characters fit in one byte, else two.
+struct ContinuedRecords {
+    QList<QByteArray> parts{QByteArray()};
+
+    void add(const QByteArray& bytes) { parts.last() += bytes; }
+    // `text` after its length of `lengthBytes` bytes and its flag.
+    void text(const QString& text, int lengthBytes)
+    {
+        const auto narrow = [&text](qsizetype from, qsizetype count) {
+            for (qsizetype i = from; i < std::min(text.size(), from + count); ++i)
+                if (text[i].unicode() > 0xFF)
+                    return false;
+            return true;
+        };
+        // The room for `head` bytes and at least one character.
+        const auto room = [this](int head) { return kMaxRecordData - int(parts.last().size()) - head; };
+        if (room(lengthBytes + 1) < 2)
+            parts << QByteArray();
+        bool wide = !narrow(0, room(lengthBytes + 1));
+        PutLe(parts.last(), quint32(text.size()), lengthBytes), PutLe(parts.last(), wide ? 1 : 0, 1);
+        for (qsizetype i = 0; i < text.size();) {
+            const int width = wide ? 2 : 1;
+            const qsizetype fit = room(0) / width;
+            if (fit <= 0) {
+                parts << QByteArray();
+                wide = !narrow(i, room(1));
+                PutLe(parts.last(), wide ? 1 : 0, 1);
+                continue;
+            }
+            for (const qsizetype end = std::min(text.size(), i + fit); i < end; ++i)
+                PutLe(parts.last(), text[i].unicode(), width);
+        }
+    }
+    // The first record of type `type`, the others CONTINUE records.
+    QByteArray records(quint16 type) const
+    {
+        QByteArray out;
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            Record(out, i == 0 ? type : 0x003C, parts[i]);
+        return out;
+    }
+};
+
 // One cell's records; texts go into `shared` when it is given, in bytes of the Korean code page
 // in a BIFF5 workbook.
-inline QByteArray Cell(int row, int col, const QVariant& v, SharedStrings* shared, bool biff5 = false)
+inline QByteArray Cell(int row, int col, const QVariant& v, SharedStrings* shared, const TestXlsLayout& layout = {})
 {
+    const bool biff5 = layout.biff5;
     QByteArray out, d;
     const bool dated = v.typeId() == QMetaType::QDate
                        || (IsTestFormula(v) && v.value<TestXlsFormula>().result.typeId() == QMetaType::QDate);
@@ -259,21 +311,27 @@ inline QByteArray Cell(int row, int col, const QVariant& v, SharedStrings* share
             PutLe(d, 0, 1), PutLe(d, 0, 5), PutLe(d, 0xFFFF, 2);
         } else if (f.result.typeId() == QMetaType::QString) {
             PutLe(d, 0, 1), PutLe(d, 0, 5), PutLe(d, 0xFFFF, 2);
-            const QByteArray bytes = biff5 ? Korean(f.result.toString()) : Wide(f.result.toString());
-            PutLe(text, quint32(biff5 ? bytes.size() : f.result.toString().size()), 2);
-            text += bytes;
+            if (biff5) {
+                QByteArray data;
+                const QByteArray bytes = Korean(f.result.toString());
+                PutLe(data, quint32(bytes.size()), 2);
+                Record(text, 0x0207, data + bytes);
+            } else {
+                ContinuedRecords records;
+                records.text(f.result.toString(), 2);
+                text = records.records(0x0207);
+            }
         } else if (f.result.typeId() == QMetaType::Bool) {
             PutLe(d, 1, 1), PutLe(d, 0, 1), PutLe(d, f.result.toBool() ? 1 : 0, 1), PutLe(d, 0, 3), PutLe(d, 0xFFFF, 2);
         } else if (dated) {
-            PutDouble(d, Serial(f.result.toDate()));
+            PutDouble(d, Serial(f.result.toDate(), layout.date1904));
         } else {
             PutDouble(d, f.result.toDouble());
         }
         PutLe(d, 0, 2), PutLe(d, 0, 4);                  // options, cache
         PutLe(d, 3, 2), PutLe(d, 0x1E, 1), PutLe(d, 0, 2); // the formula: the whole number 0
         Record(out, 0x0006, d);
-        if (!text.isEmpty())
-            Record(out, 0x0207, text);
+        out += text;
     } else if (v.typeId() == QMetaType::QString && shared) {
         PutLe(d, quint32(shared->add(v.toString())), 4);
         Record(out, 0x00FD, d);
@@ -283,7 +341,7 @@ inline QByteArray Cell(int row, int col, const QVariant& v, SharedStrings* share
         d += bytes;
         Record(out, 0x0204, d);
     } else if (dated) {
-        PutDouble(d, Serial(v.toDate()));
+        PutDouble(d, Serial(v.toDate(), layout.date1904));
         Record(out, 0x0203, d);
     } else {
         PutDouble(d, v.toDouble());
@@ -316,30 +374,38 @@ inline bool RkValue(double v, quint32* rk)
 }
 
 // The numbers of a row that go in RK records: the columns of each run side by side, each with its
-// RK value; a run of one in an RK record, a longer one in a MULRK record.
-inline QByteArray RkRecords(int row, const QVariantList& cells, QList<int>* written)
+// format (dates under theirs) and RK value; a run of one in an RK record, a longer one in a MULRK
+// record.
+inline QByteArray RkRecords(int row, const QVariantList& cells, QList<int>* written, bool date1904 = false)
 {
     QByteArray out;
+    // The cell's format and RK value; false for a cell that is no number or does not fit.
+    const auto rkCell = [date1904](const QVariant& v, quint16* xf, quint32* rk) {
+        if (v.typeId() == QMetaType::QDate) {
+            *xf = kDateXf;
+            return RkValue(Serial(v.toDate(), date1904), rk);
+        }
+        *xf = kCellXf;
+        const bool plain = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
+        return plain && RkValue(v.toDouble(), rk);
+    };
     for (int c = 0; c < cells.size();) {
         quint32 rk = 0;
-        QList<quint32> run;
-        const auto plain = [](const QVariant& v) {
-            return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
-        };
-        while (c + run.size() < cells.size() && plain(cells[c + run.size()]) && RkValue(cells[c + run.size()].toDouble(), &rk))
-            run << rk;
+        quint16 xf = 0;
+        QList<QPair<quint16, quint32>> run;
+        while (c + run.size() < cells.size() && rkCell(cells[c + run.size()], &xf, &rk))
+            run << qMakePair(xf, rk);
         if (run.isEmpty()) {
             ++c;
             continue;
         }
         QByteArray d;
         PutLe(d, quint32(row), 2), PutLe(d, quint32(c), 2);
+        for (const auto& [format, value] : run)
+            PutLe(d, format, 2), PutLe(d, value, 4);
         if (run.size() == 1) {
-            PutLe(d, kCellXf, 2), PutLe(d, run[0], 4);
             Record(out, 0x027E, d);
         } else {
-            for (quint32 v : run)
-                PutLe(d, kCellXf, 2), PutLe(d, v, 4);
             PutLe(d, quint32(c + run.size() - 1), 2);
             Record(out, 0x00BD, d);
         }
@@ -351,41 +417,16 @@ inline QByteArray RkRecords(int row, const QVariantList& cells, QList<int>* writ
 }
 
 // The SST record and the CONTINUE records after it: each text its length, its width flag and its
-// characters (one byte each when every character fits in one, else two). A record holds at most
-// kMaxRecordData bytes: a text's length and flag stay together, its characters split between
-// whole characters, and the CONTINUE record that takes them on begins with their width flag.
+// characters.
 inline QByteArray SstRecords(const SharedStrings& shared)
 {
-    QList<QByteArray> parts;
-    QByteArray part;
-    PutLe(part, quint32(shared.references), 4), PutLe(part, quint32(shared.texts.size()), 4);
-    for (const QString& text : shared.texts) {
-        bool wide = false;
-        for (QChar c : text)
-            wide = wide || c.unicode() > 0xFF;
-        const int width = wide ? 2 : 1;
-        if (part.size() + 3 + width > kMaxRecordData) {
-            parts << part;
-            part.clear();
-        }
-        PutLe(part, quint32(text.size()), 2), PutLe(part, wide ? 1 : 0, 1);
-        for (qsizetype i = 0; i < text.size();) {
-            const qsizetype room = (kMaxRecordData - part.size()) / width;
-            if (room <= 0) {
-                parts << part;
-                part.clear();
-                PutLe(part, wide ? 1 : 0, 1);
-                continue;
-            }
-            for (const qsizetype end = std::min(text.size(), i + room); i < end; ++i)
-                PutLe(part, text[i].unicode(), width);
-        }
-    }
-    parts << part;
-    QByteArray out;
-    for (qsizetype i = 0; i < parts.size(); ++i)
-        Record(out, i == 0 ? 0x00FC : 0x003C, parts[i]);
-    return out;
+    ContinuedRecords records;
+    QByteArray counts;
+    PutLe(counts, quint32(shared.references), 4), PutLe(counts, quint32(shared.texts.size()), 4);
+    records.add(counts);
+    for (const QString& text : shared.texts)
+        records.text(text, 2);
+    return records.records(0x00FC);
 }
 
 // The Workbook stream: the globals, then the sheet's records; unless in the mini stream, at least
@@ -412,10 +453,10 @@ inline QByteArray Stream(const QList<QVariantList>& rows, const QString& sheetNa
     for (int r = 0; r < rows.size(); ++r) {
         QList<int> inRk;
         if (layout.rkNumbers)
-            sheet += RkRecords(r, rows[r], &inRk);
+            sheet += RkRecords(r, rows[r], &inRk, layout.date1904);
         for (int c = 0; c < rows[r].size(); ++c)
             if (!rows[r][c].isNull() && !inRk.contains(c))
-                sheet += Cell(r, c, rows[r][c], sharedStrings ? &shared : nullptr, biff5);
+                sheet += Cell(r, c, rows[r][c], sharedStrings ? &shared : nullptr, layout);
     }
 
     QByteArray globals;
@@ -423,6 +464,11 @@ inline QByteArray Stream(const QList<QVariantList>& rows, const QString& sheetNa
     QByteArray codepage;
     PutLe(codepage, biff5 ? 949 : 1200, 2);
     Record(globals, 0x0042, codepage);
+    if (layout.date1904) {
+        QByteArray mode;
+        PutLe(mode, 1, 2);
+        Record(globals, 0x0022, mode);
+    }
     QByteArray format;
     const QString dateCode = QStringLiteral("yyyy\\-mm\\-dd");
     PutLe(format, kDateFormat, 2), PutLe(format, quint32(dateCode.size()), biff5 ? 1 : 2);
@@ -543,6 +589,56 @@ inline QByteArray Compound(const QByteArray& stream, bool mini, const QString& n
 }
 
 } // namespace testxls
+
+// Writes a .xls file whose Workbook stream is `head`, then zeros up to `size` bytes, the last
+// of them `last`, in a compound file of 4096-byte sectors; the zeros take no room on the disk.
+inline bool WriteLongTestXls(const QString& path, const QByteArray& head, qint64 size, char last)
+{
+    constexpr quint32 kEnd = 0xFFFFFFFE, kFree = 0xFFFFFFFF, kFatSector = 0xFFFFFFFD;
+    constexpr qint64 kSector = 4096;
+    const quint32 sectors = quint32((size + kSector - 1) / kSector);
+    quint32 fatSectors = 1;
+    while (qint64(fatSectors) * 1024 < fatSectors + 1 + sectors)
+        ++fatSectors;
+    if (fatSectors > 109)
+        return false;
+    QByteArray h("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    h.append(16, '\0');
+    PutLe(h, 0x3E, 2), PutLe(h, 4, 2), PutLe(h, 0xFFFE, 2), PutLe(h, 12, 2), PutLe(h, 6, 2);
+    h.append(6, '\0');
+    PutLe(h, 1, 4), PutLe(h, fatSectors, 4), PutLe(h, fatSectors, 4), PutLe(h, 0, 4), PutLe(h, 4096, 4);
+    PutLe(h, kEnd, 4), PutLe(h, 0, 4), PutLe(h, kEnd, 4), PutLe(h, 0, 4);
+    for (quint32 i = 0; i < 109; ++i)
+        PutLe(h, i < fatSectors ? i : kFree, 4);
+    h.append(kSector - h.size(), '\0');
+    QByteArray fat;
+    for (quint32 i = 0; i < fatSectors; ++i)
+        PutLe(fat, kFatSector, 4);
+    PutLe(fat, kEnd, 4);                                  // the directory
+    for (quint32 i = 0; i < sectors; ++i)
+        PutLe(fat, i + 1 < sectors ? fatSectors + 2 + i : kEnd, 4);
+    while (fat.size() < qsizetype(fatSectors) * kSector)
+        PutLe(fat, kFree, 4);
+    QByteArray dir;
+    const auto entry = [&dir](const QString& name, int type, quint32 start, qint64 bytes) {
+        QByteArray e;
+        for (QChar c : name)
+            PutLe(e, c.unicode(), 2);
+        e.append(64 - e.size(), '\0');
+        PutLe(e, quint32(name.size() + 1) * 2, 2), PutLe(e, quint32(type), 1), PutLe(e, 1, 1);
+        PutLe(e, kFree, 4), PutLe(e, kFree, 4), PutLe(e, type == 5 ? 1 : kFree, 4);
+        e.append(36, '\0');
+        PutLe(e, start, 4), PutLe(e, quint32(bytes), 4), PutLe(e, quint32(bytes >> 32), 4);
+        dir += e;
+    };
+    entry(QStringLiteral("Root Entry"), 5, kEnd, 0);
+    entry(QStringLiteral("Workbook"), 2, fatSectors + 1, size);
+    dir.append(kSector - dir.size(), '\0');
+    QFile f(path);
+    const qint64 data = (qint64(fatSectors) + 2) * kSector;
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(h + fat + dir + head) > 0
+           && f.resize(data + qint64(sectors) * kSector) && f.seek(data + size - 1) && f.write(&last, 1) == 1;
+}
 
 // The bytes of the workbook: each row's values from column A on, numbers as number cells, texts
 // as text cells (in the shared-string table unless the layout says otherwise), dates as numbers
