@@ -79,6 +79,22 @@ i128 scaleDown(i128 c, int by)
     return q;
 }
 
+// n / b and its remainder, for a quotient known to stay below 2^64 (n below b * 2^64): one
+// 128-by-64-bit division where the processor has it.
+inline quint64 quotientBelow(unsigned __int128 n, quint64 b, quint64* rest)
+{
+#if defined(__x86_64__)
+    quint64 q, r;
+    asm("divq %4" : "=a"(q), "=d"(r) : "a"(quint64(n)), "d"(quint64(n >> 64)), "rm"(b));
+    *rest = r;
+    return q;
+#else
+    const quint64 q = quint64(n / b);
+    *rest = quint64(n - (unsigned __int128)(q) * b);
+    return q;
+#endif
+}
+
 // The coefficient c of scale `from` at scale `to`: exact when `to` is the finer, rounded when it
 // is the coarser; false when it no longer fits.
 bool rescale(i128 c, int from, int to, i128* out)
@@ -617,12 +633,16 @@ bool Decimal::addScaled(const Decimal& other)
         return true;
     }
     // Of opposite signs, the two may take away each other's leading digits: the difference is
-    // worked out whole before it is rounded.
+    // worked out whole before it is rounded. Where both fit at the finer scale, so does their
+    // difference, which is no larger than either.
     if ((m_coef < 0) != (other.m_coef < 0)) {
         i128 a, b;
         const int s = qMax(m_scale, other.m_scale);
         if (!rescale(m_coef, m_scale, s, &a) || !rescale(other.m_coef, other.m_scale, s, &b))
             return addApart(other);
+        m_coef = a + b;
+        m_scale = m_coef == 0 ? 0 : s;
+        return true;
     }
     // At the finer of the two scales when the sum fits there, else rounded to fewer decimals.
     for (int s = qMax(m_scale, other.m_scale); s >= 0; --s) {
@@ -875,13 +895,18 @@ bool Decimal::divide(const Decimal& divisor, int places)
             while (coef >= u128(kPow.p[digits]))
                 ++digits;
             const int k = std::min({19, places - scale, kDigits - digits});
-            const u128 n = rest * u128(kPow.p[k]);
-            quint64 q = quint64(n / b);   // below 10^k
-            rest = n - u128(q) * b;
+            quint64 left;
+            quint64 q = quotientBelow(rest * u128(kPow.p[k]), quint64(b), &left);   // below 10^k
+            rest = left;
             int taken = k;
-            if (rest == 0)
-                for (; q % 10 == 0; --taken)
-                    q /= 10;
+            if (rest == 0) {
+                // The quotient ended: its zeros at the end dropped, by halves of what is left.
+                for (const int step : {16, 8, 4, 2, 1})
+                    while (taken >= step && q % quint64(kPow.p[step]) == 0) {
+                        q /= quint64(kPow.p[step]);
+                        taken -= step;
+                    }
+            }
             coef = coef * u128(kPow.p[taken]) + q;
             scale += taken;
         }
