@@ -2,12 +2,12 @@ cmake_minimum_required(VERSION 3.25)
 # Fails when a room of the core includes a header of a room above it, or when a room below the
 # windows includes a Qt widget, gui or print header.
 # cmake -DROOT=<source folder> -P scripts/check_rooms.cmake
-set(rooms data session erp ui grid report windows)
-# The folders of a room: its own, and for the data room the embedded engine's.
+# base (the exact number, the widths of texts) beneath the embedded engine, the engine beneath the
+# data room.
+set(rooms base engine data session erp ui grid report windows)
 foreach(room IN LISTS rooms)
   set(dirs_${room} ${room})
 endforeach()
-list(APPEND dirs_data engine)
 foreach(room IN LISTS rooms)
   set(headers_${room} "")
   foreach(dir IN LISTS dirs_${room})
@@ -38,7 +38,7 @@ foreach(room IN LISTS rooms)
           list(APPEND failures "${src}: ${room} includes ${inc} of ${up}")
         endif()
       endforeach()
-      if(room STREQUAL "data" OR room STREQUAL "session" OR room STREQUAL "erp")
+      if(room STREQUAL "base" OR room STREQUAL "engine" OR room STREQUAL "data" OR room STREQUAL "session" OR room STREQUAL "erp")
         if(inc MATCHES "^(QtWidgets|QtGui|QtPrintSupport)/|^Q(Widget|Application|GuiApplication|MessageBox|Dialog|FileDialog|Painter|Color|Font|Pixmap|Image|Icon|Cursor|Printer)$")
           list(APPEND failures "${src}: ${room} includes ${inc}, which needs widgets")
         endif()

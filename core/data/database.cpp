@@ -936,9 +936,11 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
     // again at once (each line of a save) is the last one prepared, which a kill never is, and
     // its text is not read again.
     const bool again = !m_statements.empty() && !m_statements.back()->inUse && sameText(m_statements.back()->sql, sql);
-    if (const std::optional<bool> killed = again ? std::nullopt : DbFunctions::runKillSession(m_sqlite, sql, err)) {
+    qint64 killNumber = 0;
+    QString killText;
+    if (const std::optional<bool> killed = again ? std::nullopt : DbFunctions::runKillSession(m_sqlite, sql, &killNumber, &killText)) {
         if (!*killed && err)
-            err->source = source();
+            *err = DbError{killNumber, killText, source(), false};
         if (*killed && out) {
             out->reset({});
             out->finishRows();

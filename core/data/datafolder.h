@@ -9,9 +9,8 @@
 
 struct sqlite3;
 
-// The form this program makes and reads. 0: a file made before the form was stamped (its width
-// triggers and CHAR values may count characters instead of the server's bytes).
-constexpr int kDatabaseFilesVersion = 1;
+// The form this program makes and reads (kDatabaseFilesVersion) and the mark of a file's place
+// (kPlaceTable) are the engine's: engine.h.
 
 // Error numbers of a connection refused because of its files' form.
 constexpr qint64 kErrFilesOfNewerProgram = 3712;   // made by a later program
@@ -28,12 +27,6 @@ constexpr qint64 kErrFilesBusy = 3714;             // of an earlier form, anothe
 enum class FilesForm { Current, Updated, Newer, NotUpdated, Busy, Unreadable, NoDatabase, Foreign, Cut };
 
 
-// The mark of a file of a data folder for its place there: the place's name (FilePlace: "ERP",
-// "ERP.tesmar", "PLANT", "MIS.proddta", "sequences") in the one row of its table kPlaceTable. The
-// program makes every file with it, beside the stamp of its form (user_version) and the mark of
-// who made it (application_id). A file without it is of an earlier form.
-constexpr const char* kPlaceTable = "xov_place";
-constexpr const char* kSequencesPlace = "sequences";
 // The place of the main file of a database (`schema` empty) or of one of its schemas' files.
 QString FilePlace(Db kind, const QString& schema = QString());
 // Marks the file attached on `db` as `schema` ("main" the main file) for `place`.

@@ -1,8 +1,6 @@
 #include "engine.h"
 
-#include "datafolder.h"
 
-#include "dberror.h"
 #include "values.h"
 
 #include <QDir>
@@ -1315,7 +1313,7 @@ int openSequenceFiles()
     return n;
 }
 
-std::optional<bool> runKillSession(sqlite3* db, const QString& sql, DbError* err)
+std::optional<bool> runKillSession(sqlite3* db, const QString& sql, qint64* errorNumber, QString* errorText)
 {
     // Cheap test first: every statement passes here.
     if (!sql.contains(QLatin1String("kill"), Qt::CaseInsensitive))
@@ -1325,11 +1323,10 @@ std::optional<bool> runKillSession(sqlite3* db, const QString& sql, DbError* err
     if (OracleSqlite::leadingWords(sql, 4) != kill)
         return std::nullopt;
     auto fail = [&](qint64 number, const QString& text) {
-        if (err) {
-            err->number = number;
-            err->description = text;
-            err->lost = false;
-        }
+        if (errorNumber)
+            *errorNumber = number;
+        if (errorText)
+            *errorText = text;
         return false;
     };
     // The session as the server reads it: a text literal '<sid>,<serial#>', then immediate or
@@ -1380,13 +1377,10 @@ std::optional<bool> runKillSession(sqlite3* db, const QString& sql, DbError* err
     const bool ok = exec("delete from main.\"v$session\" where sid = ?1 and \"SERIAL#\" = ?2", &removed)
                  && (removed == 0 || exec("delete from main.\"v$lock\" where sid = ?1", nullptr));
     if (!ok || removed == 0) {
-        DbError failure;
-        if (!ok) {
-            failure.number = sqlite3_extended_errcode(db);
-            failure.description = QString::fromUtf8(sqlite3_errmsg(db));
-        }
+        const qint64 code = ok ? 0 : sqlite3_extended_errcode(db);
+        const QString words = ok ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_exec(db, "rollback to kill_session; release kill_session", nullptr, nullptr, nullptr);
-        return ok ? fail(30, notFound) : fail(failure.number ? failure.number : SQLITE_ERROR, failure.description);
+        return ok ? fail(30, notFound) : fail(code ? code : SQLITE_ERROR, words);
     }
     if (sqlite3_exec(db, "release kill_session", nullptr, nullptr, nullptr) != SQLITE_OK)
         return sqliteFail();

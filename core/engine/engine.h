@@ -12,6 +12,18 @@
 
 struct sqlite3;
 
+// The form of the engine's files, which every file carries as its user_version: a file of a later
+// form is refused, one of an earlier form brought to this one when it is opened. 0: a file made
+// before the form was stamped (its width triggers and CHAR values may count characters instead of
+// the server's bytes).
+constexpr int kDatabaseFilesVersion = 1;
+// The mark of a file of a data folder for its place there: the place's name ("ERP",
+// "ERP.tesmar", "PLANT", "MIS.proddta", "sequences") in the one row of its table kPlaceTable. The
+// program makes every file with it, beside the stamp of its form (user_version) and the mark of
+// who made it (application_id). A file without it is of an earlier form.
+constexpr const char* kPlaceTable = "xov_place";
+constexpr const char* kSequencesPlace = "sequences";
+
 namespace OracleSqlite {
 
 // Prepares a freshly opened handle: registers every Oracle and company function, turns on
@@ -294,7 +306,6 @@ QDate fromJulian(qint64 jde);
 // Any other name is an error (ORA-02289).
 struct sqlite3_context;
 struct sqlite3_value;
-struct DbError;
 
 namespace DbFunctions {
 
@@ -327,8 +338,8 @@ int openSequenceFiles();
 
 // The statement form "alter system kill session '<sid>,<serial#>'" (case and blanks free):
 // removes that session and its locks from v$session and v$lock. Returns nothing when `sql` is
-// another statement, true when the session was removed, false with `err` set otherwise:
-// ORA-00030 (number 30) when no session has that id and serial number.
-std::optional<bool> runKillSession(sqlite3* db, const QString& sql, DbError* err);
+// another statement, true when the session was removed, false with the error's number and words
+// set otherwise: ORA-00030 (number 30) when no session has that id and serial number.
+std::optional<bool> runKillSession(sqlite3* db, const QString& sql, qint64* errorNumber, QString* errorText);
 
 } // namespace DbFunctions

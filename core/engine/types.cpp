@@ -1,7 +1,6 @@
 // The kinds of values in a statement: what the catalog's declared types make a column, and the
 // two sides of a comparison written as Oracle compares them (blank-padded CHAR, a text converted
 // to a number or a date).
-#include "datafolder.h"
 #include "translate.h"
 #include "values.h"
 #include "textwidth.h"
