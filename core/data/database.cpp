@@ -3,6 +3,8 @@
 #include "appsettings.h"
 #include "datafolder.h"
 #include "engine.h"
+#include "errorlog.h"
+#include "schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <functional>
 
@@ -442,6 +445,81 @@ QString engineText(const QString& text, qint64 code)
 }
 }
 
+namespace {
+// The check of exact numbers' texts (schema.h) around a definition run on `db`: taken off the
+// table an alter table names (in each schema where its schema is not named) as it begins, made
+// on every table that lacks it as it ends, whether the definition ran or failed; the savepoint
+// put back where the check could not be made again.
+class ExactValueChecksKept {
+public:
+    ExactValueChecksKept(sqlite3* db, const QString& sql)
+        : m_db(db)
+    {
+        m_open = sqlite3_exec(db, "savepoint _ora_definition", nullptr, nullptr, nullptr) == SQLITE_OK;
+        const QStringList w = OracleSqlite::leadingWords(sql, 5);
+        if (!m_open || w.value(0) != QLatin1String("alter") || w.value(1) != QLatin1String("table"))
+            return;
+        const auto unquoted = [](QString n) {
+            if (n.size() >= 2 && n.startsWith(QLatin1Char('"')) && n.endsWith(QLatin1Char('"')))
+                n = n.mid(1, n.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            return n;
+        };
+        const bool named = w.value(3) == QLatin1String(".");
+        const QString table = unquoted(w.value(named ? 4 : 2));
+        QStringList schemas;
+        if (named) {
+            schemas << unquoted(w.value(2));
+        } else {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "select name from pragma_database_list where name <> 'temp'", -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    schemas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+        }
+        for (const QString& schema : std::as_const(schemas))
+            DropExactValueChecks(db, schema, table, nullptr);
+    }
+    ~ExactValueChecksKept()
+    {
+        if (!m_open)
+            return;
+        if (!AddMissingExactValueChecks(m_db, nullptr))
+            sqlite3_exec(m_db, "rollback to _ora_definition", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "release _ora_definition", nullptr, nullptr, nullptr);
+    }
+    ExactValueChecksKept(const ExactValueChecksKept&) = delete;
+    ExactValueChecksKept& operator=(const ExactValueChecksKept&) = delete;
+
+private:
+    sqlite3* m_db;
+    bool m_open = false;
+};
+} // namespace
+
+QString ExactDigitsText(const ConnectionProfile::ExactDigits& digits)
+{
+    return QStringLiteral("이 데이터베이스는 정수 %1자리, 소수가 있는 숫자 %2자리까지 정확하게 저장합니다.").arg(digits.whole).arg(digits.figures);
+}
+
+QString FigureNotKeptText(const QString& engineError)
+{
+    static const QRegularExpression refusal(
+        QStringLiteral("not supported by the embedded engine: the number (\\S+) in the (key column|column) (\"[^(]*\") \\((.*)\\)"));
+    const QRegularExpressionMatch m = refusal.match(engineError);
+    if (!m.hasMatch())
+        return {};
+    QString column = m.captured(3);
+    column.replace(QStringLiteral("\".\""), QStringLiteral(".")).remove(QLatin1Char('"'));
+    QString why;
+    if (m.captured(2) == QLatin1String("key column"))
+        why = QStringLiteral("이 열에는 64비트 정수 범위의 정수만 저장할 수 있습니다.");
+    else if (m.captured(4).contains(QLatin1String("38 whole digits")))
+        why = QStringLiteral("숫자는 정수 38자리까지 저장할 수 있습니다.");
+    else
+        why = ExactDigitsText(ConnectionProfile{}.exactDigits());
+    return QStringLiteral("%1 열의 숫자 %2은(는) 저장할 수 없습니다.\n").arg(column, m.captured(1)) + why;
+}
+
 DbError DbConnection::odbcError(const QSqlError& e) const
 {
     DbError d;
@@ -744,8 +822,12 @@ bool DbConnection::openSqlite(DbError* err)
         return fail(int(kErrFilesNotUpdated), message);
     case FilesForm::Busy:
         return fail(int(kErrFilesBusy), message);
-    case FilesForm::Current:
     case FilesForm::Updated:
+        m_filesNotice = message;
+        if (!message.isEmpty())
+            AppendErrorLog(QStringLiteral("자료 파일 갱신"), QString(), DbError{0, message, source(), false});
+        break;
+    case FilesForm::Current:
     case FilesForm::Unreadable:
     case FilesForm::NoDatabase:
         break;
@@ -1017,6 +1099,12 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
         if (!holdsWriteLocks())
             return refuse(OracleSqlite::kErrNotSupported, forUpdateReadOnly());
     }
+    // A definition keeps the files' check of exact numbers' texts on every table: taken off a table
+    // an alter changes (SQLite refuses to drop a column a trigger names), made again on it and on
+    // every table a definition made, all in one savepoint with the definition.
+    std::optional<ExactValueChecksKept> kept;
+    if (tr.definition && !m_profile.readOnly)
+        kept.emplace(m_sqlite, sql);
     const int cols = sqlite3_column_count(st);
     // Which columns hold a DATE: a column declared DATE or TIMESTAMP; an expression (no declared
     // type) whose text has the engine's form of a DATE (sysdate, trunc, to_date, nvl of dates).

@@ -274,6 +274,15 @@ private slots:
                                                    << QStringLiteral("ORA-00936: missing expression");
         QTest::newRow("alias in where") << QStringLiteral("select dummy k from dual where k = 'X'")
                                         << QStringLiteral("ORA-00904: \"K\": invalid identifier");
+        // A number its column cannot keep: in the words a box refusing an amount gives.
+        QTest::newRow("a figure a column of numbers cannot keep")
+            << QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (1, 'a', 600/7)")
+            << QStringLiteral("TESMAR.LAB_AMT.단가 열의 숫자 85.714285714285714285714285714285714286은(는) 저장할 수 없습니다.\n"
+                              "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.");
+        QTest::newRow("a figure past 38 whole digits")
+            << QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (1, 'a', '1234567890123456789012345678901234567890')")
+            << QStringLiteral("TESMAR.LAB_AMT.단가 열의 숫자 1234567890123456789012345678901234567890은(는) 저장할 수 없습니다.\n"
+                              "숫자는 정수 38자리까지 저장할 수 있습니다.");
     }
 
     void refusalPrintsTheReasonAndFails()
