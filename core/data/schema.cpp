@@ -147,9 +147,10 @@ bool AddMissingExactValueChecks(sqlite3* db, QString* error)
     sqlite3_finalize(st);
     for (const QString& schema : std::as_const(schemas)) {
         QStringList lacking;
-        const QByteArray list = QStringLiteral("select m.name from \"%1\".sqlite_master m where m.type = 'table' and m.name not like "
-                                               "'sqlite\\_%' escape '\\' and not exists (select 1 from \"%1\".sqlite_master t where "
-                                               "t.type = 'trigger' and t.name = m.name || '_exact_insert')")
+        // In one reading of the schema's list (a set difference, not a search per table).
+        const QByteArray list = QStringLiteral("select name from \"%1\".sqlite_master where type = 'table' and name not like "
+                                               "'sqlite\\_%' escape '\\' except select substr(name, 1, length(name) - 13) from "
+                                               "\"%1\".sqlite_master where type = 'trigger' and name like '%\\_exact\\_insert' escape '\\'")
                                     .arg(schema)
                                     .toUtf8();
         if (sqlite3_prepare_v2(db, list.constData(), -1, &st, nullptr) == SQLITE_OK)
