@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -84,34 +83,6 @@ const QStringList kEarlierRows{
     QStringLiteral("insert into prodctl.f0005 (DRSY,DRRT,DRKY,DRDL01) values ('XOVT','01','가나다','원래')"),
     QStringLiteral("insert into proddta.f0006 (MCMCU,MCDC) values ('       18000','영천공장')"),
 };
-// The company's fixed-form texts declared as an earlier program declared them, without their
-// widths (`text`), in a schema's file of an earlier form.
-void declareWithoutWidths(const QString& file)
-{
-    sqlite3* h = nullptr;
-    QCOMPARE(sqlite3_open(file.toUtf8().constData(), &h), SQLITE_OK);
-    const QStringList tables{QStringLiteral("pjtime"), QStringLiteral("f0911tp"), QStringLiteral("f4111tp"), QStringLiteral("a_rawmat"),
-                             QStringLiteral("a_fuel"), QStringLiteral("a_valexp"), QStringLiteral("a_interest"), QStringLiteral("a_oemamt"),
-                             QStringLiteral("a_oemamt1"), QStringLiteral("a_stepexp"), QStringLiteral("a_operate"), QStringLiteral("a_dexp")};
-    static const QRegularExpression width(QStringLiteral("varchar2\\(\\d+\\)"));
-    QCOMPARE(sqlite3_exec(h, "pragma writable_schema = on", nullptr, nullptr, nullptr), SQLITE_OK);
-    for (const QString& t : tables) {
-        QString sql = FileRows(file, QStringLiteral("select sql from sqlite_master where type = 'table' and name = '%1'").arg(t)).value(0);
-        QVERIFY(sql.contains(width));
-        sql.replace(width, QStringLiteral("text"));
-        sqlite3_stmt* st = nullptr;
-        QCOMPARE(sqlite3_prepare_v2(h, "update sqlite_master set sql = ?1 where type = 'table' and name = ?2", -1, &st, nullptr), SQLITE_OK);
-        const QByteArray a = sql.toUtf8(), b = t.toUtf8();
-        sqlite3_bind_text(st, 1, a.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, b.constData(), -1, SQLITE_TRANSIENT);
-        QCOMPARE(sqlite3_step(st), SQLITE_DONE);
-        sqlite3_finalize(st);
-    }
-    const int version = FileRows(file, QStringLiteral("pragma schema_version")).value(0).toInt();
-    QCOMPARE(sqlite3_exec(h, QStringLiteral("pragma schema_version = %1").arg(version + 1).toUtf8().constData(), nullptr, nullptr, nullptr),
-             SQLITE_OK);
-    sqlite3_close(h);
-}
 // The files of `profile` as the previous program left them: written by `writes` (run with no
 // trigger standing), the company's fixed-form texts without their widths, the width triggers of
 // that program and no check of exact numbers' texts, stamped with its form (1), each file keeping
@@ -144,12 +115,12 @@ void makePreviousForm(const ConnectionProfile& profile, const QStringList& write
     for (const QString& w : writes)
         QCOMPARE(run(w), SQLITE_OK);
     sqlite3_close(h);
+    QString error;
     if (profile.schemas().contains(QStringLiteral("tesmar")))
-        declareWithoutWidths(profile.schemaFile(QStringLiteral("tesmar")));
+        QVERIFY2(xovtest::DeclareWithoutWidths(profile.schemaFile(QStringLiteral("tesmar")), &error), qPrintable(error));
     QCOMPARE(sqlite3_open(profile.mainFile().toUtf8().constData(), &h), SQLITE_OK);
     for (const QString& s : profile.schemas()) {
         QCOMPARE(run(QStringLiteral("attach database '%1' as %2").arg(profile.schemaFile(s), s)), SQLITE_OK);
-        QString error;
         QVERIFY2(AddSchemaWidthChecks(h, s, &error), qPrintable(error));
     }
     for (const QString& n : std::as_const(names)) {
@@ -207,7 +178,7 @@ class TestDataFolder : public QObject {
         }
         QString error;
         QVERIFY2(xovtest::MakeEarlierForm(erp, &error, writes), qPrintable(error));
-        declareWithoutWidths(erp.schemaFile(QStringLiteral("tesmar")));
+        QVERIFY2(xovtest::DeclareWithoutWidths(erp.schemaFile(QStringLiteral("tesmar")), &error), qPrintable(error));
     }
 
 private slots:
