@@ -30,10 +30,6 @@ bool execScript(sqlite3* db, const QString& sql, QString* error)
 }
 }
 
-// Column widths as on the server, counted in its bytes (a Hangul syllable takes two): CHAR(n)
-// columns hold their value blank-padded to n, VARCHAR2(n) columns as written; a wider value is
-// refused (ORA-12899) by a trigger on each write. An update of a NOT NULL column to NULL is
-// refused with ORA-01407 by a trigger that runs only where the update sets such a column.
 QStringList TablesOfFile(sqlite3* db, const QString& schema)
 {
     const QByteArray listSql =
@@ -111,6 +107,10 @@ QString ExactValueRefusal(const QString& column)
         .arg(column);
 }
 
+// Column widths as on the server, counted in its bytes (a Hangul syllable takes two): CHAR(n)
+// columns hold their value blank-padded to n, VARCHAR2(n) columns as written; a wider value is
+// refused (ORA-12899) by a trigger on each write. An update of a NOT NULL column to NULL is
+// refused with ORA-01407 by a trigger that runs only where the update sets such a column.
 bool AddSchemaWidthChecks(sqlite3* db, const QString& schema, QString* error)
 {
     for (const QString& table : TablesOfFile(db, schema))
