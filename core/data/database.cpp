@@ -446,18 +446,23 @@ QString engineText(const QString& text, qint64 code)
 }
 
 namespace {
-// The check of exact numbers' texts (schema.h) around a definition run on `db`: taken off the
-// table an alter table names (in each schema where its schema is not named) as it begins, made
-// on every table that lacks it as it ends, whether the definition ran or failed; the savepoint
-// put back where the check could not be made again.
+// The check of exact numbers' texts (schema.h) around a definition run through `access`: taken
+// off the table an alter table names (in each schema where its schema is not named) as it begins,
+// made on every table that lacks it as it ends, whether the definition ran or failed. On the
+// engine's handle (`savepoint`) all of it in one savepoint with the definition, put back where the
+// check could not be made again.
 class ExactValueChecksKept {
 public:
-    ExactValueChecksKept(sqlite3* db, const QString& sql)
-        : m_db(db)
+    ExactValueChecksKept(SchemaAccess access, const QString& sql, bool savepoint)
+        : m_access(std::move(access))
+        , m_savepoint(savepoint)
     {
-        m_open = sqlite3_exec(db, "savepoint _ora_definition", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (m_savepoint && !m_access.run(QStringLiteral("savepoint _ora_definition"))) {
+            m_open = false;
+            return;
+        }
         const QStringList w = OracleSqlite::leadingWords(sql, 5);
-        if (!m_open || w.value(0) != QLatin1String("alter") || w.value(1) != QLatin1String("table"))
+        if (w.value(0) != QLatin1String("alter") || w.value(1) != QLatin1String("table"))
             return;
         const auto unquoted = [](QString n) {
             if (n.size() >= 2 && n.startsWith(QLatin1Char('"')) && n.endsWith(QLatin1Char('"')))
@@ -467,33 +472,75 @@ public:
         const bool named = w.value(3) == QLatin1String(".");
         const QString table = unquoted(w.value(named ? 4 : 2));
         QStringList schemas;
-        if (named) {
+        if (named)
             schemas << unquoted(w.value(2));
-        } else {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, "select name from pragma_database_list where name <> 'temp'", -1, &st, nullptr) == SQLITE_OK)
-                while (sqlite3_step(st) == SQLITE_ROW)
-                    schemas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            sqlite3_finalize(st);
-        }
+        else
+            for (const QStringList& row : m_access.rows(QStringLiteral("select name from pragma_database_list where name <> 'temp'")))
+                schemas << row.value(0);
         for (const QString& schema : std::as_const(schemas))
-            DropExactValueChecks(db, schema, table, nullptr);
+            DropExactValueChecks(m_access, schema, table);
     }
     ~ExactValueChecksKept()
     {
         if (!m_open)
             return;
-        if (!AddMissingExactValueChecks(m_db, nullptr))
-            sqlite3_exec(m_db, "rollback to _ora_definition", nullptr, nullptr, nullptr);
-        sqlite3_exec(m_db, "release _ora_definition", nullptr, nullptr, nullptr);
+        const bool made = AddMissingExactValueChecks(m_access);
+        if (!m_savepoint)
+            return;
+        if (!made)
+            m_access.run(QStringLiteral("rollback to _ora_definition"));
+        m_access.run(QStringLiteral("release _ora_definition"));
     }
     ExactValueChecksKept(const ExactValueChecksKept&) = delete;
     ExactValueChecksKept& operator=(const ExactValueChecksKept&) = delete;
 
 private:
-    sqlite3* m_db;
-    bool m_open = false;
+    SchemaAccess m_access;
+    bool m_savepoint;
+    bool m_open = true;
 };
+
+// The engine's handle as the check's upkeep reads and runs on it.
+SchemaAccess engineAccess(sqlite3* db)
+{
+    return {[db](const QString& sql) {
+                QList<QStringList> rows;
+                sqlite3_stmt* st = nullptr;
+                const QByteArray text = sql.toUtf8();
+                if (sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr) == SQLITE_OK)
+                    while (sqlite3_step(st) == SQLITE_ROW) {
+                        QStringList row;
+                        for (int c = 0; c < sqlite3_column_count(st); ++c)
+                            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+                        rows << row;
+                    }
+                sqlite3_finalize(st);
+                return rows;
+            },
+            [db](const QString& sql) { return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }};
+}
+
+// The ODBC stand-in's connection as the check's upkeep reads and runs on it.
+SchemaAccess odbcAccess(const QSqlDatabase& db)
+{
+    return {[db](const QString& sql) {
+                QList<QStringList> rows;
+                QSqlQuery q(db);
+                q.setForwardOnly(true);
+                if (q.exec(sql))
+                    while (q.next()) {
+                        QStringList row;
+                        for (int c = 0; c < q.record().count(); ++c)
+                            row << q.value(c).toString();
+                        rows << row;
+                    }
+                return rows;
+            },
+            [db](const QString& sql) {
+                QSqlQuery q(db);
+                return q.exec(sql);
+            }};
+}
 } // namespace
 
 QString ExactDigitsText(const ConnectionProfile::ExactDigits& digits)
@@ -1104,7 +1151,7 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
     // every table a definition made, all in one savepoint with the definition.
     std::optional<ExactValueChecksKept> kept;
     if (tr.definition && !m_profile.readOnly)
-        kept.emplace(m_sqlite, sql);
+        kept.emplace(engineAccess(m_sqlite), sql, true);
     const int cols = sqlite3_column_count(st);
     // Which columns hold a DATE: a column declared DATE or TIMESTAMP; an expression (no declared
     // type) whose text has the engine's form of a DATE (sysdate, trunc, to_date, nvl of dates).
@@ -1346,6 +1393,7 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
         return false;
     };
     QString text = sql;
+    bool definition = false;
     if (m_profile.rewritesSql()) {
         const OracleSqlite::Catalog* known = catalog();
         if (!catalogFailure(known, err).isEmpty())
@@ -1360,6 +1408,7 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
             return refuse(tr.errorNumber, tr.error);
         if (tr.definition)
             m_catalog.reset();
+        definition = tr.definition;
         if (tr.sql.isEmpty()) {
             // Only blanks or a comment: nothing to run.
             if (out) {
@@ -1396,6 +1445,11 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
     for (const auto& b : binds)
         if (!positional.names.contains(placeholderOf(b.first)))
             return refuse(1036, QStringLiteral("ORA-01036: illegal variable name/number: ") + b.first);
+    // The ODBC stand-in's definitions keep the files' check of exact numbers' texts as the
+    // engine's do (each step a statement of its own: the driver keeps its own transactions).
+    std::optional<ExactValueChecksKept> kept;
+    if (definition && !m_profile.readOnly)
+        kept.emplace(odbcAccess(m_db), sql, false);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     // A column the driver calls numeric (Oracle's NUMBER) comes as its text, every digit of it,

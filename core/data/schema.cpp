@@ -80,7 +80,7 @@ namespace {
 // engine reads as numbers would answer min, max, order by and comparisons by that order. Written
 // in SQLite's own SQL, they hold for any program on the files, one without the engine's
 // functions too (the sqlite3 shell, a plain connection).
-QString exactValueChecks(const QString& schema, const QString& table, const QList<std::pair<QString, QString>>& columns)
+QStringList exactValueChecks(const QString& schema, const QString& table, const QList<std::pair<QString, QString>>& columns)
 {
     QStringList tests, refusals;
     for (const auto& [column, type] : columns) {
@@ -93,10 +93,10 @@ QString exactValueChecks(const QString& schema, const QString& table, const QLis
     }
     if (tests.isEmpty())
         return {};
-    const QString body = QStringLiteral(" on \"%1\" for each row when %2 begin %3 end;")
+    const QString body = QStringLiteral(" on \"%1\" for each row when %2 begin %3 end")
                              .arg(table, tests.join(QStringLiteral(" or ")), refusals.join(QLatin1Char(' ')));
-    return QStringLiteral("create trigger \"%1\".\"%2_exact_insert\" before insert").arg(schema, table) + body
-        + QStringLiteral("create trigger \"%1\".\"%2_exact_update\" before update").arg(schema, table) + body;
+    return {QStringLiteral("create trigger \"%1\".\"%2_exact_insert\" before insert").arg(schema, table) + body,
+            QStringLiteral("create trigger \"%1\".\"%2_exact_update\" before update").arg(schema, table) + body};
 }
 } // namespace
 
@@ -122,44 +122,40 @@ bool AddSchemaWidthChecks(sqlite3* db, const QString& schema, QString* error)
 bool AddSchemaValueChecks(sqlite3* db, const QString& schema, QString* error)
 {
     for (const QString& table : TablesOfFile(db, schema))
-        if (const QString sql = exactValueChecks(schema, table, DeclaredColumnsOf(db, schema, table)); !sql.isEmpty() && !execScript(db, sql, error))
+        if (const QStringList sql = exactValueChecks(schema, table, DeclaredColumnsOf(db, schema, table));
+            !sql.isEmpty() && !execScript(db, sql.join(QStringLiteral(";\n")), error))
             return false;
     return true;
 }
 
-bool DropExactValueChecks(sqlite3* db, const QString& schema, const QString& table, QString* error)
+bool DropExactValueChecks(const SchemaAccess& access, const QString& schema, const QString& table)
 {
-    for (const char* which : {"insert", "update"}) {
-        const QString sql = QStringLiteral("drop trigger if exists \"%1\".\"%2_exact_%3\"").arg(schema, table, QLatin1String(which));
-        if (!execScript(db, sql, error))
+    for (const char* which : {"insert", "update"})
+        if (!access.run(QStringLiteral("drop trigger if exists \"%1\".\"%2_exact_%3\"").arg(schema, table, QLatin1String(which))))
             return false;
-    }
     return true;
 }
 
-bool AddMissingExactValueChecks(sqlite3* db, QString* error)
+bool AddMissingExactValueChecks(const SchemaAccess& access)
 {
-    QStringList schemas;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "select name from pragma_database_list where name <> 'temp'", -1, &st, nullptr) == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW)
-            schemas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    for (const QString& schema : std::as_const(schemas)) {
-        QStringList lacking;
+    for (const QStringList& schema : access.rows(QStringLiteral("select name from pragma_database_list where name <> 'temp'"))) {
+        const QString s = schema.value(0);
         // In one reading of the schema's list (a set difference, not a search per table).
-        const QByteArray list = QStringLiteral("select name from \"%1\".sqlite_master where type = 'table' and name not like "
-                                               "'sqlite\\_%' escape '\\' except select substr(name, 1, length(name) - 13) from "
-                                               "\"%1\".sqlite_master where type = 'trigger' and name like '%\\_exact\\_insert' escape '\\'")
-                                    .arg(schema)
-                                    .toUtf8();
-        if (sqlite3_prepare_v2(db, list.constData(), -1, &st, nullptr) == SQLITE_OK)
-            while (sqlite3_step(st) == SQLITE_ROW)
-                lacking << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        for (const QString& table : std::as_const(lacking))
-            if (const QString sql = exactValueChecks(schema, table, DeclaredColumnsOf(db, schema, table)); !sql.isEmpty() && !execScript(db, sql, error))
-                return false;
+        const QList<QStringList> lacking =
+            access.rows(QStringLiteral("select name from \"%1\".sqlite_master where type = 'table' and name not like 'sqlite\\_%' "
+                                       "escape '\\' except select substr(name, 1, length(name) - 13) from \"%1\".sqlite_master "
+                                       "where type = 'trigger' and name like '%\\_exact\\_insert' escape '\\'")
+                            .arg(s));
+        for (const QStringList& table : lacking) {
+            const QString t = table.value(0);
+            QList<std::pair<QString, QString>> columns;
+            for (const QStringList& c : access.rows(QStringLiteral("select name, type from pragma_table_info('%1', '%2')")
+                                                        .arg(QString(t).replace(QLatin1Char('\''), QStringLiteral("''")), s)))
+                columns.append({c.value(0), c.value(1).trimmed()});
+            for (const QString& sql : exactValueChecks(s, t, columns))
+                if (!access.run(sql))
+                    return false;
+        }
     }
     return true;
 }
@@ -198,7 +194,9 @@ bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& tab
             }
         }
     }
-    QString sql = exactValueChecks(schema, table, columns);
+    QString sql = exactValueChecks(schema, table, columns).join(QStringLiteral(";\n"));
+    if (!sql.isEmpty())
+        sql += QLatin1Char(';');
     if (!sets.isEmpty()) {
         const QString body = QStringLiteral(" on \"%1\" for each row when %2 begin update \"%1\" set %3 where rowid = new.rowid; end;")
                                  .arg(table, differs.join(QStringLiteral(" or ")), sets.join(QStringLiteral(", ")));

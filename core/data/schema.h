@@ -5,6 +5,8 @@
 #include "database.h"
 #include "engine.h"
 
+#include <functional>
+
 struct sqlite3;
 
 // Creates the files of `profile` (replacing none that exist: an existing file is an error),
@@ -26,8 +28,13 @@ bool AddSchemaValueChecks(sqlite3* db, const QString& schema, QString* error);
 // The check of exact numbers' texts made on every table of the files open on `db` that lacks it
 // (a table a definition made in mid-session), and taken off one table (SQLite refuses to drop a
 // column a trigger names: taken off before a table is altered, made again after it).
-bool AddMissingExactValueChecks(sqlite3* db, QString* error);
-bool DropExactValueChecks(sqlite3* db, const QString& schema, const QString& table, QString* error);
+// `access` reads and runs on the connection (the engine's handle or the ODBC stand-in's).
+struct SchemaAccess {
+    std::function<QList<QStringList>(const QString& sql)> rows;   // each row as its columns' texts
+    std::function<bool(const QString& sql)> run;
+};
+bool AddMissingExactValueChecks(const SchemaAccess& access);
+bool DropExactValueChecks(const SchemaAccess& access, const QString& schema, const QString& table);
 // The tables of a file attached to `db` as `schema` ("main" for the main file), SQLite's own left
 // out; a table's columns there, each with its declared type (and where it is NOT NULL).
 QStringList TablesOfFile(sqlite3* db, const QString& schema);

@@ -6,6 +6,8 @@
 #include "testdatabase.h"
 #include "testmain.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -15,6 +17,15 @@ Q_DECLARE_METATYPE(OracleSqlite::ColumnKind)
 
 class TestSchemaColumns : public QObject {
     Q_OBJECT
+
+    // A file of a test database ("main" its main file, else a schema's), whichever driver the
+    // program's connections go through.
+    static QString fileOf(const TestDatabase& test, Db db, const QString& schema)
+    {
+        const QFileInfo main(test.mainFile(db));
+        return schema == QLatin1String("main") ? main.filePath()
+                                               : main.dir().filePath(main.completeBaseName() + QLatin1Char('.') + schema + QStringLiteral(".db"));
+    }
 
 private slots:
     void declaredTypes_data()
@@ -182,8 +193,7 @@ private slots:
         QFETCH(QString, stored);
         TestDatabase test;
         QVERIFY(test.exec(Db::Erp, QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (1, 'a', 700)")));
-        const ConnectionProfile p = ConnectionProfile::fromSettings(Db(db));
-        const QString path = file == QLatin1String("main") ? p.mainFile() : p.schemaFile(file);
+        const QString path = fileOf(test, Db(db), file);
         sqlite3* h = nullptr;
         QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
         sqlite3_busy_timeout(h, 5000);
@@ -235,9 +245,8 @@ private slots:
             QVERIFY2(gConErp->execute(d, {}, nullptr, &e), qPrintable(d + QStringLiteral(": ") + e.description));
         }
         const bool inMain = !definitions.first().contains(QLatin1String("tesmar."));
-        const ConnectionProfile p = ConnectionProfile::fromSettings(Db::Erp);
         sqlite3* h = nullptr;
-        QCOMPARE(sqlite3_open_v2((inMain ? p.mainFile() : p.schemaFile(QStringLiteral("tesmar"))).toUtf8().constData(), &h,
+        QCOMPARE(sqlite3_open_v2(fileOf(test, Db::Erp, inMain ? QStringLiteral("main") : QStringLiteral("tesmar")).toUtf8().constData(), &h,
                                  SQLITE_OPEN_READWRITE, nullptr),
                  SQLITE_OK);
         sqlite3_busy_timeout(h, 5000);
