@@ -537,6 +537,32 @@ private slots:
         QCOMPARE(file.readAll(), fileBytes);
     }
 
+    // A folder of an earlier form whose fixed-form texts hold a value past the width they have
+    // since: the console brings it up as the start does, names the value once and runs the
+    // statement on it; the next run says nothing of it.
+    void valuePastANewWidthIsNamedOnce()
+    {
+        QTemporaryDir folder;
+        QVERIFY(makeFolder(folder.path()));
+        ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
+        erp.directory = folder.path();
+        QString error;
+        QVERIFY2(xovtest::MakeEarlierForm(erp, &error, {QStringLiteral("insert into tesmar.pjtime (TRDJ, DOCO) values ('2024010112345', 1)")}),
+                 qPrintable(error));
+        QVERIFY2(xovtest::DeclareWithoutWidths(erp.schemaFile(QStringLiteral("tesmar")), &error), qPrintable(error));
+        const QString sql = QStringLiteral("select TRDJ from tesmar.pjtime");
+        const Run first = runOn(folder.path(), sql);
+        QCOMPARE(first.code, 0);
+        QCOMPARE(first.out, QStringLiteral("TRDJ\n2024010112345\n"));
+        QCOMPARE(first.error.trimmed(),
+                 QStringLiteral("xov-sql: 이전 버전의 프로그램이 만든 자료 파일을 이 버전에 맞게 고쳤습니다. 다음 값은 이 버전의 열 길이를 "
+                                "넘지만 자르지 않고 그대로 두었습니다. 그 값을 고칠 때에는 열 길이 안으로 고치십시오.\n"
+                                "TESMAR.PJTIME.TRDJ의 값 '2024010112345'의 길이가 13바이트로, 최대 8바이트(한글 4자)를 넘습니다."));
+        const Run again = runOn(folder.path(), sql);
+        QCOMPARE(again.code, 0);
+        QCOMPARE(again.error, QString());
+    }
+
     // On the same folder the start's wait must see every file of it ready, the sequence file too:
     // with the databases brought up and only the sequence file left of the earlier form, the
     // console still waits, and runs once the program has stamped it.
