@@ -297,6 +297,35 @@ private slots:
                  QStringList{QStringLiteral("1|0")});
     }
 
+    // A folder of the previous programs whose fixed-form texts hold a value past the width they
+    // have since: the start brings it up and goes on, the value kept whole and named once in a box
+    // of its own; the next start says nothing.
+    void valuePastANewWidthIsNamedOnceAtTheStart()
+    {
+        QTemporaryDir dir;
+        useFolder(dir);
+        QString error;
+        for (Db kind : {Db::Erp, Db::Plant, Db::Mis})
+            QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(kind), &error), qPrintable(error));
+        const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
+        QVERIFY2(xovtest::MakeEarlierForm(erp, &error, {QStringLiteral("insert into tesmar.pjtime (TRDJ, DOCO) values ('2024010112345', 1)")}),
+                 qPrintable(error));
+        QVERIFY2(xovtest::DeclareWithoutWidths(erp.schemaFile(QStringLiteral("tesmar")), &error), qPrintable(error));
+        ScriptedMessageService msgs;
+        QVERIFY(StartOnDataFolder(dir.path(), firstParts()));
+        QCOMPARE(msgs.texts(),
+                 QStringList{QStringLiteral("이전 버전의 프로그램이 만든 자료 파일을 이 버전에 맞게 고쳤습니다. 다음 값은 이 버전의 열 "
+                                            "길이를 넘지만 자르지 않고 그대로 두었습니다. 그 값을 고칠 때에는 열 길이 안으로 "
+                                            "고치십시오.\r\nTESMAR.PJTIME.TRDJ의 값 '2024010112345'의 길이가 13바이트로, 최대 "
+                                            "8바이트(한글 4자)를 넘습니다.")});
+        QCOMPARE(msgs.boxes.first().icon, MsgIcon::Information);
+        QCOMPARE(xovtest::FileRows(erp.schemaFile(QStringLiteral("tesmar")), "select TRDJ from pjtime"), QStringList{QStringLiteral("2024010112345")});
+        msgs.clear();
+        ResetConnectionsForTests();
+        QVERIFY(StartOnDataFolder(dir.path(), firstParts()));
+        QCOMPARE(msgs.texts(), QStringList());
+    }
+
     // Another program holding a file of a demo folder that needs bringing up, writing it or only
     // reading it (a reader keeps a file of the earlier form from being written): a box of its own
     // names that file and what the program does with it, nothing is asked and nothing deleted, the

@@ -30,6 +30,9 @@ bool CopyMadeOnce(const QString& key, const std::function<bool(const QString& fo
 // characters instead of bytes ('가나다' in CHAR(10) takes 13 bytes), no VARCHAR2 width triggers.
 // `writes` run on the files before their values are padded: rows as that program let them in.
 bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QStringList& writes = {});
+// The company's fixed-form texts of a closed tesmar file declared as the programs before their
+// widths declared them (`text`), the file's values as they are.
+bool DeclareWithoutWidths(const QString& tesmarFile, QString* error);
 
 // The rows of a statement on one file, read by a handle of its own (not through the engine):
 // cells joined by '|'.
