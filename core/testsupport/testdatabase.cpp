@@ -51,6 +51,20 @@ bool CopyMadeOnce(const QString& key, const std::function<bool(const QString& fo
     return true;
 }
 
+bool MakeFolderFiles(const QString& dataDir, QString* error, bool earlier)
+{
+    auto make = [earlier](const QString& folder, QString* e) {
+        for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
+            ConnectionProfile p = ConnectionProfile::fromSettings(kind);
+            p.directory = folder;
+            if (!CreateDatabaseFiles(p, e) || (earlier && !MakeEarlierForm(p, e)))
+                return false;
+        }
+        return true;
+    };
+    return CopyMadeOnce(earlier ? QStringLiteral("folder-earlier") : QStringLiteral("folder"), make, dataDir, error);
+}
+
 bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QStringList& writes)
 {
     sqlite3* h = nullptr;

@@ -150,6 +150,24 @@ class TestDataFolder : public QObject {
         return db.msgs.boxes.isEmpty() ? QString() : db.msgs.boxes.first().text;
     }
 
+    // `db`'s folder made anew with its ERP and plant files in the earlier program's form, the ERP's
+    // holding kEarlierRows: turned once, copies after (the turning syncs every file to the disk,
+    // seconds on a busy machine, and the refusals below are many).
+    static bool turnEarlier(const TestDatabase& db, QString* error)
+    {
+        auto turn = [](const QString& folder, QString* e) {
+            if (!xovtest::MakeFolderFiles(folder, e))
+                return false;
+            ConnectionProfile erp = profileOf(Db::Erp), plant = profileOf(Db::Plant);
+            erp.directory = plant.directory = folder;
+            return xovtest::MakeEarlierForm(erp, e, kEarlierRows) && xovtest::MakeEarlierForm(plant, e);
+        };
+        for (const QString& f : profileOf(Db::Erp).files() + profileOf(Db::Plant).files() + profileOf(Db::Mis).files()
+                                    + QStringList{DbFunctions::sequenceFile(db.dir())})
+            QFile::remove(f);
+        return xovtest::CopyMadeOnce(QStringLiteral("earlier erp and plant"), turn, db.dir(), error);
+    }
+
     static void folderWays()
     {
         QTest::addColumn<bool>("atStart");
@@ -658,8 +676,7 @@ private slots:
         TestDatabase db(false);
         const ConnectionProfile erp = profileOf(Db::Erp), plant = profileOf(Db::Plant);
         QString error;
-        QVERIFY2(xovtest::MakeEarlierForm(erp, &error, kEarlierRows), qPrintable(error));
-        QVERIFY2(xovtest::MakeEarlierForm(plant, &error), qPrintable(error));
+        QVERIFY2(turnEarlier(db, &error), qPrintable(error));
         const QString path = file == QLatin1String("mis")          ? profileOf(Db::Mis).mainFile()
                            : file == QLatin1String("mis tesmar")   ? profileOf(Db::Mis).schemaFile(QStringLiteral("tesmar"))
                            : file == QLatin1String("sequences")    ? DbFunctions::sequenceFile(db.dir())
@@ -837,12 +854,8 @@ private slots:
         if (how == QLatin1String("cut")) {
             const QString folder = QDir(db.dir()).filePath(QStringLiteral("pct%3Adir%2Fx"));
             QVERIFY(QDir().mkpath(folder));
-            for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
-                ConnectionProfile p = profileOf(kind);
-                p.directory = folder;
-                QString error;
-                QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
-            }
+            QString error;
+            QVERIFY2(xovtest::MakeFolderFiles(folder, &error), qPrintable(error));
             const QString tesmar = QDir(folder).filePath(QStringLiteral("zarev.tesmar.db"));
             const qint64 whole = QFileInfo(tesmar).size();
             QVERIFY(QFile::resize(tesmar, whole / 2));
@@ -1035,12 +1048,8 @@ private slots:
         TestDatabase db(false);
         QTemporaryDir dir;
         if (made) {
-            for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
-                ConnectionProfile p = profileOf(kind);
-                p.directory = dir.path();
-                QString error;
-                QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
-            }
+            QString error;
+            QVERIFY2(xovtest::MakeFolderFiles(dir.path(), &error), qPrintable(error));
         }
         if (!log.isEmpty()) {
             const QStringList files = DataFolderFiles(dir.path());
@@ -1070,12 +1079,8 @@ private slots:
             QSKIP("another account's look needs the test to run as root");
         TestDatabase db(false);
         QTemporaryDir dir;
-        for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
-            ConnectionProfile p = profileOf(kind);
-            p.directory = dir.path();
-            QString error;
-            QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
-        }
+        QString error;
+        QVERIFY2(xovtest::MakeFolderFiles(dir.path(), &error), qPrintable(error));
         const QStringList files = DataFolderFiles(dir.path());
         for (const QString& f : files)
             QVERIFY(QFile::setPermissions(f, QFileDevice::Permissions(0x6666)));

@@ -58,14 +58,10 @@ class TestXovSql : public QObject {
     // The ERP, plant and MIS files made in `folder`, of the earlier program's form when `earlier`.
     static bool makeFolder(const QString& folder, bool earlier = false)
     {
-        for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
-            ConnectionProfile p = ConnectionProfile::fromSettings(kind);
-            p.directory = folder;
-            QString error;
-            if (!CreateDatabaseFiles(p, &error) || (earlier && !xovtest::MakeEarlierForm(p, &error))) {
-                qWarning("%s", qPrintable(error));
-                return false;
-            }
+        QString error;
+        if (!xovtest::MakeFolderFiles(folder, &error, earlier)) {
+            qWarning("%s", qPrintable(error));
+            return false;
         }
         return true;
     }
@@ -198,10 +194,7 @@ private slots:
     {
         AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
         AppPaths::init(dir.path());
-        QString error;
-        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(Db::Erp), &error), qPrintable(error));
-        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(Db::Plant), &error), qPrintable(error));
-        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(Db::Mis), &error), qPrintable(error));
+        QVERIFY(makeFolder(dir.path()));
     }
 
     void queryPrintsHeaderAndRows()
@@ -467,13 +460,11 @@ private slots:
     void waitsWhileTheProgramBringsTheFolderUp()
     {
         QTemporaryDir held;
-        QString error;
+        QVERIFY(makeFolder(held.path(), true));
         QStringList mainFiles;
         for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
             ConnectionProfile p = ConnectionProfile::fromSettings(kind);
             p.directory = held.path();
-            QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
-            QVERIFY2(xovtest::MakeEarlierForm(p, &error), qPrintable(error));
             mainFiles << p.mainFile();
         }
         xovtest::LockingProgram program(held.path());
