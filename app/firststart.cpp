@@ -212,6 +212,7 @@ bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
     bool demo;
     {
         WaitWindow waiting(dataDir);
+        why.clear();
         form = UpdateDataFolder(dataDir, &why);
         demo = (form == FilesForm::NotUpdated || form == FilesForm::NoDatabase || form == FilesForm::Foreign || form == FilesForm::Cut)
             && IsDemoFolder(dataDir);
@@ -231,8 +232,12 @@ bool StartOnDataFolder(const QString& dataDir, const QList<DemoPart>& parts)
         if (const QStringList others = OtherProgramsFiles(dataDir); !askToRebuild(dataDir, why, others) || !removeForRemaking(dataDir, others))
             return false;
         break;
-    case FilesForm::Current:
     case FilesForm::Updated:
+        // What bringing the folder up kept as it stood (values past a width), named once.
+        if (!why.isEmpty())
+            MsgBox(why, MsgButton::Ok, MsgIcon::Information);
+        break;
+    case FilesForm::Current:
         break;
     }
     // The demo made where none of its databases is (a sequence file left alone goes with them).

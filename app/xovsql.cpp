@@ -13,7 +13,8 @@
 // A query prints a tab-separated header and its rows; a definition (create, drop, alter) nothing;
 // another statement prints the number of rows it changed; commit and rollback are taken as typed
 // after a statement the console has already committed. An error prints the engine's text on
-// standard error and ends with exit code 1.
+// standard error (a number its column cannot keep in the words a box refusing an amount gives)
+// and ends with exit code 1.
 #include "appsettings.h"
 #include "database.h"
 #include "datafolder.h"
@@ -70,6 +71,9 @@ QString checkFolder(const QString& dataDir, bool ours)
     const FilesForm form = ours ? UpdateDataFolder(dataDir, &message) : CheckDataFolderFiles(dataDir, &message);
     if (form != FilesForm::Current && form != FilesForm::Updated && (ours || form != FilesForm::Busy))
         return message;
+    // What bringing the folder up kept as it stood, named once.
+    if (form == FilesForm::Updated && !message.isEmpty())
+        std::fprintf(stderr, "xov-sql: %s\n", qPrintable(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
     // A folder without any of its databases is the demo's to make.
     const QStringList databases = DatabaseFilesOf(dataDir);
     if (!ours && std::none_of(databases.begin(), databases.end(), [](const QString& f) { return QFile::exists(f); }))
@@ -128,8 +132,11 @@ bool run(DbConnection& con, const QString& sql, const SqlBinds& binds, QTextStre
             out << rows << (rows == 1 ? " row\n" : " rows\n");
     }
     out.flush();
-    if (!ok)
-        std::fprintf(stderr, "%s\n", qPrintable(e.description));
+    if (!ok) {
+        // A figure its column cannot keep is refused in the words a box refusing an amount gives.
+        const QString figure = FigureNotKeptText(e.description);
+        std::fprintf(stderr, "%s\n", qPrintable(figure.isEmpty() ? e.description : figure));
+    }
     return ok;
 }
 }

@@ -6,6 +6,7 @@
 #include "flexgrid.h"
 #include "frmcomm11.h"
 #include "frmprint.h"
+#include "pcclock.h"
 #include "report.h"
 #include "gridroutines.h"
 #include "loginstate.h"
@@ -156,7 +157,7 @@ FrmComm1::~FrmComm1() = default;
 
 QDateTime FrmComm1::Now() const
 {
-    return m_now.isValid() ? m_now : QDateTime::currentDateTime();
+    return m_now.isValid() ? m_now : PcNow();
 }
 
 void FrmComm1::denyRightsBoundControls()

@@ -6,6 +6,7 @@
 #include "loginstate.h"
 #include "messages.h"
 #include "numberformat.h"
+#include "pcclock.h"
 #include "recordset.h"
 #include "twips.h"
 #include "pagefit.h"
@@ -279,8 +280,9 @@ void FrmComm11::Form_Load()
     Text03[OutingEmpNo]->setEnabled(IsGeneralAffairsOrIt(gDeptName) || gEtc1 == SalesOutingTag());
     Text03[OutingEmpNo]->setText(EmpNoOf(gUserId));
     // Today in the outing date and the visit date.
-    Dtp3->setDate(QDate::currentDate());
-    DTP1->setDate(QDate::currentDate());
+    const QDate today = PcToday();
+    Dtp3->setDate(today);
+    DTP1->setDate(today);
     // The page, read once.
     const int mode = gEntryMode;
     gEntryMode = 0;
@@ -404,7 +406,7 @@ void FrmComm11::Txt01_LostFocus(int index)
 
 void FrmComm11::CmdNew_Click()
 {
-    DTP1->setDate(QDate::currentDate());
+    DTP1->setDate(PcToday());
     switch (SSTab1->currentIndex()) {
     case PageVisit:
         Txt01_0->clear();
@@ -430,7 +432,7 @@ void FrmComm11::CmdNew_Click()
         for (QLabel* m : S수정)
             m->hide();
         chooseFuel(0);
-        Dtp3->setDate(QDate::currentDate());
+        Dtp3->setDate(PcToday());
         Lbl입력일->clear();
         Text03[OutingEmpNo]->setText(EmpNoOf(gUserId));
         break;

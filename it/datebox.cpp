@@ -1,5 +1,7 @@
 #include "datebox.h"
 
+#include "pcclock.h"
+
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,7 +28,7 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event)
 {
     // The calendar of an empty box opens on today's month, not on the "no date" one.
     if (watched == calendarWidget() && event->type() == QEvent::Show && isEmpty()) {
-        const QDate today = QDate::currentDate();
+        const QDate today = PcToday();
         calendarWidget()->setCurrentPage(today.year(), today.month());
     }
     return DatePicker::eventFilter(watched, event);
@@ -69,7 +71,7 @@ void DateBox::keyPressEvent(QKeyEvent* event)
     }
     if (isEmpty() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
         beginEntry();   // a refused typing empties the box again
-        setDate(QDate::currentDate());
+        setDate(PcToday());
         lineEdit()->selectAll();
     }
     DatePicker::keyPressEvent(event);

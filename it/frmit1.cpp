@@ -26,6 +26,7 @@
 #include "page_software.h"
 #include "page_stock.h"
 #include "page_tests.h"
+#include "pcclock.h"
 #include "picturebutton.h"
 #include "recordset.h"
 #include "routines.h"
@@ -211,7 +212,7 @@ void FrmIT1::Form_Load()
     Stock->SSTab03->setCurrentIndex(0);
 
     // Today in the pickers and the calendar, which waits hidden below the strip.
-    const QDate today = QDate::currentDate();
+    const QDate today = PcToday();
     DTPicker1->setDate(today);
     DTPicker2->setDate(today);
     PriceFix->Dtp11->setDate(today);

@@ -9,6 +9,7 @@
 #include "itsettings.h"
 #include "messages.h"
 #include "ownwrite.h"
+#include "pcclock.h"
 #include "rfidreading.h"
 #include "rightslists.h"
 #include "routines.h"
@@ -139,7 +140,7 @@ QString PageTests::DayOfYearText(const QDate& day)
 
 void PageTests::Command3_Click()
 {
-    Label21->setText(DayOfYearText(QDate::currentDate()));
+    Label21->setText(DayOfYearText(PcToday()));
 }
 
 void PageTests::Command5_Click()

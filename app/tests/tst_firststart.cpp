@@ -39,6 +39,16 @@ class TestFirstStart : public QObject {
     // making the whole demo.
     static QList<DemoPart> firstParts() { return DemoParts().mid(0, 2); }
 
+    // The demo of the first parts in `dir`, as the start leaves it: made once, copies after (making
+    // it syncs every file to the disk, which on a busy machine takes many seconds a time). False
+    // with the reason when it could not be made or copied.
+    static bool makeFirstDemo(const QString& dir, QString* error)
+    {
+        return xovtest::CopyMadeOnce(
+            QStringLiteral("first-start demo"),
+            [](const QString& folder, QString* e) { return MakeDemoDatabase(folder, e, {}, firstParts()); }, dir, error);
+    }
+
     // The texts of the progress windows on the screen, looked at while `run` works; `seenOne`,
     // when given, is told of each, and the looking stops when it answers false.
     static QStringList ProgressTextsWhile(const std::function<void()>& run, const QString& picture = QString(),
@@ -192,6 +202,124 @@ class TestFirstStart : public QObject {
                            [](QWidget* w) { return qobject_cast<QProgressDialog*>(w) && w->isVisible(); });
     }
 
+    // The rows of folderLackingAFile and the two functions beside it, by what becomes of the
+    // folder.
+    enum class LackingRows { LeftAsItIs, MadeAnewLackingAFile, MadeAnewOverAnotherFile };
+    static void lackingRows(LackingRows which)
+    {
+        QTest::addColumn<QString>("file");   // "sy811", "sequences" or "tesmar"
+        QTest::addColumn<QString>("how");    // "missing", "empty", "other program's", "empty database" or "cut"
+        QTest::addColumn<bool>("demo");
+        QTest::addColumn<bool>("yes");
+        struct Row {
+            const char* name;
+            const char* file;
+            const char* how;
+            bool demo, yes;
+        };
+        const Row rows[] = {
+            {"demo lacking sy811, no", "sy811", "missing", true, false},
+            {"demo lacking sy811, yes", "sy811", "missing", true, true},
+            {"not the demo, lacking sy811", "sy811", "missing", false, true},
+            {"demo lacking sequences.db, no", "sequences", "missing", true, false},
+            {"demo lacking sequences.db, yes", "sequences", "missing", true, true},
+            {"not the demo, lacking sequences.db", "sequences", "missing", false, true},
+            {"demo with an empty tesmar file, no", "tesmar", "empty", true, false},
+            {"demo with an empty tesmar file, yes", "tesmar", "empty", true, true},
+            {"not the demo, an empty tesmar file", "tesmar", "empty", false, true},
+            {"demo with another program's database as tesmar, yes", "tesmar", "other program's", true, true},
+            {"not the demo, another program's database as tesmar", "tesmar", "other program's", false, true},
+            {"demo with an empty database as sequences.db, yes", "sequences", "empty database", true, true},
+            {"not the demo, another program's database as sequences.db", "sequences", "other program's", false, true},
+            {"demo with tesmar cut to half, yes", "tesmar", "cut", true, true},
+            {"not the demo, tesmar cut to half", "tesmar", "cut", false, true},
+        };
+        for (const Row& r : rows) {
+            const QString how = QString::fromLatin1(r.how);
+            const LackingRows group = !(r.demo && r.yes)                     ? LackingRows::LeftAsItIs
+                                    : how == u"missing" || how == u"empty" ? LackingRows::MadeAnewLackingAFile
+                                                                           : LackingRows::MadeAnewOverAnotherFile;
+            if (group == which)
+                QTest::newRow(r.name) << QString::fromLatin1(r.file) << how << r.demo << r.yes;
+        }
+    }
+
+    // One row of folderLackingAFile or of the two functions beside it.
+    static void checkFolderLackingAFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, how);
+        QFETCH(bool, demo);
+        QFETCH(bool, yes);
+        QTemporaryDir dir;
+        useFolder(dir);
+        QString error;
+        QVERIFY2(makeFirstDemo(dir.path(), &error), qPrintable(error));
+        const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
+        if (!demo) {
+            for (const QString& f : DatabaseFilesOf(dir.path())) {
+                sqlite3* h = nullptr;
+                QCOMPARE(sqlite3_open(f.toUtf8().constData(), &h), SQLITE_OK);
+                QCOMPARE(sqlite3_exec(h, "pragma application_id = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+                sqlite3_close(h);
+            }
+        }
+        const QString path = file == u"sequences" ? dir.filePath(QStringLiteral("sequences.db")) : erp.schemaFile(file);
+        const QString name = QDir::toNativeSeparators(path);
+        // The cause, and what a refusal says after it.
+        QString cause, after = QStringLiteral(" 자료 폴더는 바뀌지 않았습니다.");
+        if (how == u"missing") {
+            QVERIFY(QFile::remove(path));
+            cause = QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.").arg(QDir::toNativeSeparators(dir.path()), name);
+            after = QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 만들지 않았습니다. 자료 폴더는 바뀌지 않았습니다.");
+        } else if (how == u"empty") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            cause = QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다).").arg(name);
+        } else if (how == u"cut") {
+            const qint64 whole = QFileInfo(path).size();
+            QVERIFY(QFile::resize(path, whole / 2));
+            cause = QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %2바이트, 온전한 크기 %3바이트).")
+                        .arg(name, QLocale().toString(whole / 2), QLocale().toString(whole));
+            after += QStringLiteral(" 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 시작하십시오.");
+        } else {
+            const bool emptyDatabase = how == u"empty database";
+            QVERIFY(xovtest::PutOtherProgramsDatabase(path, emptyDatabase));
+            cause = QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(%2).")
+                        .arg(name, emptyDatabase ? QStringLiteral("표가 하나도 없는 빈 데이터베이스입니다")
+                                                 : QStringLiteral("이 자료 폴더의 표가 없는 다른 프로그램의 데이터베이스입니다"));
+            after += QStringLiteral(" 그 파일을 이 자료 폴더의 원래 파일로 바꾼 뒤 다시 시작하십시오.");
+        }
+        // Another program's file is kept under another name, the question says which.
+        const bool others = how == u"other program's" || how == u"empty database";
+        QString question = RebuildDemoQuestion();
+        if (others)
+            question += QStringLiteral(" 다른 프로그램의 파일 %1은(는) 지우지 않고 이름을 %1.other(으)로 바꾸어 둡니다.").arg(QFileInfo(path).fileName());
+        QFile otherFile(path);
+        const QByteArray otherBytes = others && otherFile.open(QIODevice::ReadOnly) ? otherFile.readAll() : QByteArray();
+        otherFile.close();
+        const QStringList before = folderState(dir.path());
+        const QString folderTime = ownTime(dir.path());
+        ScriptedMessageService msgs;
+        msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
+        QCOMPARE(StartOnDataFolder(dir.path(), firstParts()), demo && yes);
+        QCOMPARE(msgs.texts(), QStringList{demo ? cause + QStringLiteral("\r\n\r\n") + question : cause + after});
+        if (demo && yes && others) {
+            QFile kept(path + QStringLiteral(".other"));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), otherBytes);
+        }
+        if (demo && yes) {
+            checkWholeDemo(dir.path());
+            QVERIFY(QFileInfo(path).size() > 0);
+            // The demo login's rights come from the start.
+            QVERIFY(GetSetting(QStringLiteral("Rights"), QStringLiteral("SiloPastDayEditors")).contains(QLatin1String("DEM10001")));
+        } else {
+            QCOMPARE(folderState(dir.path()), before);
+            QCOMPARE(ownTime(dir.path()), folderTime);
+        }
+    }
+
     QTemporaryDir m_runtime;   // the user's runtime folder, where the one-copy lock is
 
 private slots:
@@ -295,6 +423,35 @@ private slots:
         QVERIFY(!workFoldersIn(dir.path()));
         QCOMPARE(xovtest::FileRows(prodctl, "select count(*), (select user_version from pragma_user_version) from f0005 where DRSY = 'XOVT'"),
                  QStringList{QStringLiteral("1|0")});
+    }
+
+    // A folder of the previous programs whose fixed-form texts hold a value past the width they
+    // have since: the start brings it up and goes on, the value kept whole and named once in a box
+    // of its own; the next start says nothing.
+    void valuePastANewWidthIsNamedOnceAtTheStart()
+    {
+        QTemporaryDir dir;
+        useFolder(dir);
+        QString error;
+        for (Db kind : {Db::Erp, Db::Plant, Db::Mis})
+            QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(kind), &error), qPrintable(error));
+        const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
+        QVERIFY2(xovtest::MakeEarlierForm(erp, &error, {QStringLiteral("insert into tesmar.pjtime (TRDJ, DOCO) values ('2024010112345', 1)")}),
+                 qPrintable(error));
+        QVERIFY2(xovtest::DeclareWithoutWidths(erp.schemaFile(QStringLiteral("tesmar")), &error), qPrintable(error));
+        ScriptedMessageService msgs;
+        QVERIFY(StartOnDataFolder(dir.path(), firstParts()));
+        QCOMPARE(msgs.texts(),
+                 QStringList{QStringLiteral("이전 버전의 프로그램이 만든 자료 파일을 이 버전에 맞게 고쳤습니다. 다음 값은 이 버전의 열 "
+                                            "길이를 넘지만 자르지 않고 그대로 두었습니다. 그 값을 고칠 때에는 열 길이 안으로 "
+                                            "고치십시오.\r\nTESMAR.PJTIME.TRDJ의 값 '2024010112345'의 길이가 13바이트로, 최대 "
+                                            "8바이트(한글 4자)를 넘습니다.")});
+        QCOMPARE(msgs.boxes.first().icon, MsgIcon::Information);
+        QCOMPARE(xovtest::FileRows(erp.schemaFile(QStringLiteral("tesmar")), "select TRDJ from pjtime"), QStringList{QStringLiteral("2024010112345")});
+        msgs.clear();
+        ResetConnectionsForTests();
+        QVERIFY(StartOnDataFolder(dir.path(), firstParts()));
+        QCOMPARE(msgs.texts(), QStringList());
     }
 
     // Another program holding a file of a demo folder that needs bringing up, writing it or only
@@ -463,7 +620,7 @@ private slots:
         const QString making = dir.filePath(QStringLiteral(".demo-making"));
         QString error;
         if (moment == QLatin1String("at the login")) {
-            QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+            QVERIFY2(makeFirstDemo(dir.path(), &error), qPrintable(error));
         } else {
             // The first copy's making folder: its files being written, or made, marked and three
             // of them moved in.
@@ -570,7 +727,7 @@ private slots:
         const QString folder = useFolderAsStarted(dir, fromIcon);
         QString error;
         if (made)
-            QVERIFY2(MakeDemoDatabase(folder, &error, {}, firstParts()), qPrintable(error));
+            QVERIFY2(makeFirstDemo(folder, &error), qPrintable(error));
         const QStringList before = folderState(folder);
         ScriptedMessageService msgs;
         SetDataFolderWriteFault(fault);
@@ -615,7 +772,7 @@ private slots:
         useFolder(dir);
         QString error;
         if (made)
-            QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+            QVERIFY2(makeFirstDemo(dir.path(), &error), qPrintable(error));
         const QStringList before = folderState(dir.path());
         ScriptedMessageService msgs;
         SetFreeRoomForTests([free] { return free; });
@@ -729,105 +886,14 @@ private slots:
     // sequence file's place) or a file cut to half its size, is made anew only when the user agrees
     // (아니요 the default; the question follows the cause); any other folder is left as it is, the
     // file named, and a file that is not the folder's is never written. Nothing of a folder left as
-    // it is changes, its own time neither.
-    void folderLackingAFile_data()
-    {
-        QTest::addColumn<QString>("file");   // "sy811", "sequences" or "tesmar"
-        QTest::addColumn<QString>("how");    // "missing", "empty", "other program's", "empty database" or "cut"
-        QTest::addColumn<bool>("demo");
-        QTest::addColumn<bool>("yes");
-        QTest::newRow("demo lacking sy811, no") << "sy811" << "missing" << true << false;
-        QTest::newRow("demo lacking sy811, yes") << "sy811" << "missing" << true << true;
-        QTest::newRow("not the demo, lacking sy811") << "sy811" << "missing" << false << true;
-        QTest::newRow("demo lacking sequences.db, no") << "sequences" << "missing" << true << false;
-        QTest::newRow("demo lacking sequences.db, yes") << "sequences" << "missing" << true << true;
-        QTest::newRow("not the demo, lacking sequences.db") << "sequences" << "missing" << false << true;
-        QTest::newRow("demo with an empty tesmar file, no") << "tesmar" << "empty" << true << false;
-        QTest::newRow("demo with an empty tesmar file, yes") << "tesmar" << "empty" << true << true;
-        QTest::newRow("not the demo, an empty tesmar file") << "tesmar" << "empty" << false << true;
-        QTest::newRow("demo with another program's database as tesmar, yes") << "tesmar" << "other program's" << true << true;
-        QTest::newRow("not the demo, another program's database as tesmar") << "tesmar" << "other program's" << false << true;
-        QTest::newRow("demo with an empty database as sequences.db, yes") << "sequences" << "empty database" << true << true;
-        QTest::newRow("not the demo, another program's database as sequences.db")
-            << "sequences" << "other program's" << false << true;
-        QTest::newRow("demo with tesmar cut to half, yes") << "tesmar" << "cut" << true << true;
-        QTest::newRow("not the demo, tesmar cut to half") << "tesmar" << "cut" << false << true;
-    }
-
-    void folderLackingAFile()
-    {
-        QFETCH(QString, file);
-        QFETCH(QString, how);
-        QFETCH(bool, demo);
-        QFETCH(bool, yes);
-        QTemporaryDir dir;
-        useFolder(dir);
-        QString error;
-        QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
-        const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
-        if (!demo) {
-            for (const QString& f : DatabaseFilesOf(dir.path())) {
-                sqlite3* h = nullptr;
-                QCOMPARE(sqlite3_open(f.toUtf8().constData(), &h), SQLITE_OK);
-                QCOMPARE(sqlite3_exec(h, "pragma application_id = 0", nullptr, nullptr, nullptr), SQLITE_OK);
-                sqlite3_close(h);
-            }
-        }
-        const QString path = file == u"sequences" ? dir.filePath(QStringLiteral("sequences.db")) : erp.schemaFile(file);
-        const QString name = QDir::toNativeSeparators(path);
-        // The cause, and what a refusal says after it.
-        QString cause, after = QStringLiteral(" 자료 폴더는 바뀌지 않았습니다.");
-        if (how == u"missing") {
-            QVERIFY(QFile::remove(path));
-            cause = QStringLiteral("자료 폴더 %1에 자료 파일 %2이(가) 없습니다.").arg(QDir::toNativeSeparators(dir.path()), name);
-            after = QStringLiteral(" 이 폴더는 프로그램이 데모로 만든 것이 아니어서 새로 만들지 않았습니다. 자료 폴더는 바뀌지 않았습니다.");
-        } else if (how == u"empty") {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            cause = QStringLiteral("자료 파일 %1에는 데이터베이스가 없습니다(빈 파일입니다).").arg(name);
-        } else if (how == u"cut") {
-            const qint64 whole = QFileInfo(path).size();
-            QVERIFY(QFile::resize(path, whole / 2));
-            cause = QStringLiteral("자료 파일 %1은(는) 끝이 잘려 온전하지 않습니다(파일 크기 %2바이트, 온전한 크기 %3바이트).")
-                        .arg(name, QLocale().toString(whole / 2), QLocale().toString(whole));
-            after += QStringLiteral(" 백업해 둔 파일이 있으면 그 파일로 바꾼 뒤 다시 시작하십시오.");
-        } else {
-            const bool emptyDatabase = how == u"empty database";
-            QVERIFY(xovtest::PutOtherProgramsDatabase(path, emptyDatabase));
-            cause = QStringLiteral("자료 파일 %1은(는) 이 자료 폴더의 파일이 아닙니다(%2).")
-                        .arg(name, emptyDatabase ? QStringLiteral("표가 하나도 없는 빈 데이터베이스입니다")
-                                                 : QStringLiteral("이 자료 폴더의 표가 없는 다른 프로그램의 데이터베이스입니다"));
-            after += QStringLiteral(" 그 파일을 이 자료 폴더의 원래 파일로 바꾼 뒤 다시 시작하십시오.");
-        }
-        // Another program's file is kept under another name, the question says which.
-        const bool others = how == u"other program's" || how == u"empty database";
-        QString question = RebuildDemoQuestion();
-        if (others)
-            question += QStringLiteral(" 다른 프로그램의 파일 %1은(는) 지우지 않고 이름을 %1.other(으)로 바꾸어 둡니다.").arg(QFileInfo(path).fileName());
-        QFile otherFile(path);
-        const QByteArray otherBytes = others && otherFile.open(QIODevice::ReadOnly) ? otherFile.readAll() : QByteArray();
-        otherFile.close();
-        const QStringList before = folderState(dir.path());
-        const QString folderTime = ownTime(dir.path());
-        ScriptedMessageService msgs;
-        msgs.answers.enqueue(yes ? MsgButton::Yes : MsgButton::No);
-        QCOMPARE(StartOnDataFolder(dir.path(), firstParts()), demo && yes);
-        QCOMPARE(msgs.texts(), QStringList{demo ? cause + QStringLiteral("\r\n\r\n") + question : cause + after});
-        if (demo && yes && others) {
-            QFile kept(path + QStringLiteral(".other"));
-            QVERIFY(kept.open(QIODevice::ReadOnly));
-            QCOMPARE(kept.readAll(), otherBytes);
-        }
-        if (demo && yes) {
-            checkWholeDemo(dir.path());
-            QVERIFY(QFileInfo(path).size() > 0);
-            // The demo login's rights come from the start.
-            QVERIFY(GetSetting(QStringLiteral("Rights"), QStringLiteral("SiloPastDayEditors")).contains(QLatin1String("DEM10001")));
-        } else {
-            QCOMPARE(folderState(dir.path()), before);
-            QCOMPARE(ownTime(dir.path()), folderTime);
-        }
-    }
+    // it is changes, its own time neither. The rows in three functions: the folders left as they
+    // are, and those made anew (each making takes seconds on a busy machine) by their cause.
+    void folderLackingAFile_data() { lackingRows(LackingRows::LeftAsItIs); }
+    void folderLackingAFile() { checkFolderLackingAFile(); }
+    void folderLackingAFileMadeAnew_data() { lackingRows(LackingRows::MadeAnewLackingAFile); }
+    void folderLackingAFileMadeAnew() { checkFolderLackingAFile(); }
+    void folderOverAnotherFileMadeAnew_data() { lackingRows(LackingRows::MadeAnewOverAnotherFile); }
+    void folderOverAnotherFileMadeAnew() { checkFolderLackingAFile(); }
 
     // The question names what each file there that is not the demo's is: one of the program's
     // own files made for another place of the folder, one with every table of its place marked
@@ -874,7 +940,7 @@ private slots:
         QTemporaryDir dir;
         useFolder(dir);
         QString error;
-        QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        QVERIFY2(makeFirstDemo(dir.path(), &error), qPrintable(error));
         const ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
         const QString tesmar = erp.schemaFile(QStringLiteral("tesmar"));
         if (how == u"MIS tesmar") {
@@ -930,7 +996,7 @@ private slots:
         QTemporaryDir dir;
         useFolder(dir);
         QString error;
-        QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        QVERIFY2(makeFirstDemo(dir.path(), &error), qPrintable(error));
         const QString tesmar = ConnectionProfile::fromSettings(Db::Erp).schemaFile(QStringLiteral("tesmar"));
         QVERIFY(xovtest::PutOtherProgramsDatabase(tesmar, false));   // 200 rows
         if (logMode)
@@ -979,7 +1045,7 @@ private slots:
         QTemporaryDir dir;
         useFolder(dir);
         QString error;
-        QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        QVERIFY2(makeFirstDemo(dir.path(), &error), qPrintable(error));
         QProcess console;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
@@ -1021,7 +1087,7 @@ private slots:
         QTemporaryDir dir;
         useFolder(dir);
         QString error;
-        QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        QVERIFY2(makeFirstDemo(dir.path(), &error), qPrintable(error));
         const QString tesmar = ConnectionProfile::fromSettings(Db::Erp).schemaFile(QStringLiteral("tesmar"));
         QFile empty(tesmar);
         QVERIFY(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -1072,7 +1138,7 @@ private slots:
         QTemporaryDir dir;
         useFolder(dir);
         QString error;
-        QVERIFY2(MakeDemoDatabase(dir.path(), &error, {}, firstParts()), qPrintable(error));
+        QVERIFY2(makeFirstDemo(dir.path(), &error), qPrintable(error));
         QCOMPARE(DataFolderFiles(dir.path()).size(), 14);
         if (killed) {
             const QStringList open = ConnectionProfile::fromSettings(Db::Erp).files() + ConnectionProfile::fromSettings(Db::Plant).files();

@@ -6,6 +6,7 @@
 #include "page_consumables.h"
 #include "page_outings.h"
 #include "page_visits.h"
+#include "pcclock.h"
 #include "engine.h"
 #include "testmain.h"
 
@@ -53,6 +54,10 @@ std::unique_ptr<FrmComm11> openOuting(const QString& key)
     return OpenEntryDialog(FrmComm11::PageOuting, key);
 }
 
+// The PC's clock through the tests: the last second of a month, so that a second reading of the
+// machine's clock would fall on another day.
+const QDateTime kPcNow(QDate(2024, 6, 30), QTime(23, 59, 59));
+
 void leave(QLineEdit* box)
 {
     QFocusEvent out(QEvent::FocusOut);
@@ -65,7 +70,12 @@ class TestEntryDialog : public QObject {
 
 private slots:
     void initTestCase() { QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 9)); }
-    void cleanup() { FrmComm11::setModalHook({}); }
+    void init() { SetPcClock(kPcNow); }
+    void cleanup()
+    {
+        FrmComm11::setModalHook({});
+        ClearPcClock();
+    }
 
     // The marks follow the fields of a loaded outing; 신규 starts a new one without marks.
     void changeMarks()
@@ -102,7 +112,7 @@ private slots:
         QCOMPARE(d->Text03[FrmComm11::OutingEmpNo]->text(), QStringLiteral("10001"));
         QCOMPARE(d->Text03[FrmComm11::OutingDestination]->text(), QString());
         QCOMPARE(d->FuelKind(), 0);
-        QCOMPARE(d->Dtp3->date(), QDate::currentDate());
+        QCOMPARE(d->Dtp3->date(), kPcNow.date());
         // In a new outing the marks stay hidden.
         d->Text03[FrmComm11::OutingDestination]->setText(QStringLiteral("아산"));
         QCOMPARE(marks(*d), QList<int>{});
@@ -204,7 +214,7 @@ private slots:
         w->Msfg04_DblClick();
         QCOMPARE(state, QStringLiteral("i"));
         QCOMPARE(empNo, QStringLiteral("10001"));
-        QCOMPARE(day, QDate::currentDate());
+        QCOMPARE(day, kPcNow.date());
         QCOMPARE(tabs, QList<int>{2});
         w->DTPicker1->setDate(QDate(2024, 5, 1));
         w->DTPicker2->setDate(QDate(2024, 5, 31));
@@ -287,7 +297,7 @@ private slots:
         d.Form_Load();
         QCOMPARE(d.SSTab1->currentIndex(), int(FrmComm11::PageVisit));
         QCOMPARE(enabledTabs(d.SSTab1), QList<int>{0});
-        QCOMPARE(d.DTP1->date(), QDate::currentDate());
+        QCOMPARE(d.DTP1->date(), kPcNow.date());
         d.Txt01_0->setText(QStringLiteral(" 정하늘 "));
         leave(d.Txt01_0);
         QCOMPARE(d.Combo01->currentText(), QStringLiteral("한빛정보통신"));

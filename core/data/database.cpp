@@ -3,6 +3,8 @@
 #include "appsettings.h"
 #include "datafolder.h"
 #include "engine.h"
+#include "errorlog.h"
+#include "schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <functional>
 
@@ -442,6 +445,128 @@ QString engineText(const QString& text, qint64 code)
 }
 }
 
+namespace {
+// The check of exact numbers' texts (schema.h) around a definition run through `access`: taken
+// off the table an alter table names (in each schema where its schema is not named) as it begins,
+// made on every table that lacks it as it ends, whether the definition ran or failed. On the
+// engine's handle (`savepoint`) all of it in one savepoint with the definition, put back where the
+// check could not be made again.
+class ExactValueChecksKept {
+public:
+    ExactValueChecksKept(SchemaAccess access, const QString& sql, bool savepoint)
+        : m_access(std::move(access))
+        , m_savepoint(savepoint)
+    {
+        if (m_savepoint && !m_access.run(QStringLiteral("savepoint _ora_definition"))) {
+            m_open = false;
+            return;
+        }
+        const QStringList w = OracleSqlite::leadingWords(sql, 5);
+        if (w.value(0) != QLatin1String("alter") || w.value(1) != QLatin1String("table"))
+            return;
+        const auto unquoted = [](QString n) {
+            if (n.size() >= 2 && n.startsWith(QLatin1Char('"')) && n.endsWith(QLatin1Char('"')))
+                n = n.mid(1, n.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            return n;
+        };
+        const bool named = w.value(3) == QLatin1String(".");
+        const QString table = unquoted(w.value(named ? 4 : 2));
+        QStringList schemas;
+        if (named)
+            schemas << unquoted(w.value(2));
+        else
+            for (const QStringList& row : m_access.rows(QStringLiteral("select name from pragma_database_list where name <> 'temp'")))
+                schemas << row.value(0);
+        for (const QString& schema : std::as_const(schemas))
+            DropExactValueChecks(m_access, schema, table);
+    }
+    ~ExactValueChecksKept()
+    {
+        if (!m_open)
+            return;
+        const bool made = AddMissingExactValueChecks(m_access);
+        if (!m_savepoint)
+            return;
+        if (!made)
+            m_access.run(QStringLiteral("rollback to _ora_definition"));
+        m_access.run(QStringLiteral("release _ora_definition"));
+    }
+    ExactValueChecksKept(const ExactValueChecksKept&) = delete;
+    ExactValueChecksKept& operator=(const ExactValueChecksKept&) = delete;
+
+private:
+    SchemaAccess m_access;
+    bool m_savepoint;
+    bool m_open = true;
+};
+
+// The engine's handle as the check's upkeep reads and runs on it.
+SchemaAccess engineAccess(sqlite3* db)
+{
+    return {[db](const QString& sql) {
+                QList<QStringList> rows;
+                sqlite3_stmt* st = nullptr;
+                const QByteArray text = sql.toUtf8();
+                if (sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr) == SQLITE_OK)
+                    while (sqlite3_step(st) == SQLITE_ROW) {
+                        QStringList row;
+                        for (int c = 0; c < sqlite3_column_count(st); ++c)
+                            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+                        rows << row;
+                    }
+                sqlite3_finalize(st);
+                return rows;
+            },
+            [db](const QString& sql) { return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }};
+}
+
+// The ODBC stand-in's connection as the check's upkeep reads and runs on it.
+SchemaAccess odbcAccess(const QSqlDatabase& db)
+{
+    return {[db](const QString& sql) {
+                QList<QStringList> rows;
+                QSqlQuery q(db);
+                q.setForwardOnly(true);
+                if (q.exec(sql))
+                    while (q.next()) {
+                        QStringList row;
+                        for (int c = 0; c < q.record().count(); ++c)
+                            row << q.value(c).toString();
+                        rows << row;
+                    }
+                return rows;
+            },
+            [db](const QString& sql) {
+                QSqlQuery q(db);
+                return q.exec(sql);
+            }};
+}
+} // namespace
+
+QString ExactDigitsText(const ConnectionProfile::ExactDigits& digits)
+{
+    return QStringLiteral("이 데이터베이스는 정수 %1자리, 소수가 있는 숫자 %2자리까지 정확하게 저장합니다.").arg(digits.whole).arg(digits.figures);
+}
+
+QString FigureNotKeptText(const QString& engineError)
+{
+    static const QRegularExpression refusal(
+        QStringLiteral("not supported by the embedded engine: the number (\\S+) in the (key column|column) (\"[^(]*\") \\((.*)\\)"));
+    const QRegularExpressionMatch m = refusal.match(engineError);
+    if (!m.hasMatch())
+        return {};
+    QString column = m.captured(3);
+    column.replace(QStringLiteral("\".\""), QStringLiteral(".")).remove(QLatin1Char('"'));
+    QString why;
+    if (m.captured(2) == QLatin1String("key column"))
+        why = QStringLiteral("이 열에는 64비트 정수 범위의 정수만 저장할 수 있습니다.");
+    else if (m.captured(4).contains(QLatin1String("38 whole digits")))
+        why = QStringLiteral("숫자는 정수 38자리까지 저장할 수 있습니다.");
+    else
+        why = ExactDigitsText(ConnectionProfile{}.exactDigits());
+    return QStringLiteral("%1 열의 숫자 %2은(는) 저장할 수 없습니다.\n").arg(column, m.captured(1)) + why;
+}
+
 DbError DbConnection::odbcError(const QSqlError& e) const
 {
     DbError d;
@@ -744,8 +869,12 @@ bool DbConnection::openSqlite(DbError* err)
         return fail(int(kErrFilesNotUpdated), message);
     case FilesForm::Busy:
         return fail(int(kErrFilesBusy), message);
-    case FilesForm::Current:
     case FilesForm::Updated:
+        m_filesNotice = message;
+        if (!message.isEmpty())
+            AppendErrorLog(QStringLiteral("자료 파일 갱신"), QString(), DbError{0, message, source(), false});
+        break;
+    case FilesForm::Current:
     case FilesForm::Unreadable:
     case FilesForm::NoDatabase:
         break;
@@ -1019,6 +1148,12 @@ bool DbConnection::sqliteQuery(const QString& sql, const SqlBinds& binds, Record
         if (!holdsWriteLocks())
             return refuse(OracleSqlite::kErrNotSupported, forUpdateReadOnly());
     }
+    // A definition keeps the files' check of exact numbers' texts on every table: taken off a table
+    // an alter changes (SQLite refuses to drop a column a trigger names), made again on it and on
+    // every table a definition made, all in one savepoint with the definition.
+    std::optional<ExactValueChecksKept> kept;
+    if (tr.definition && !m_profile.readOnly)
+        kept.emplace(engineAccess(m_sqlite), sql, true);
     const int cols = sqlite3_column_count(st);
     // Which columns hold a DATE: a column declared DATE or TIMESTAMP; an expression (no declared
     // type) whose text has the engine's form of a DATE (sysdate, trunc, to_date, nvl of dates).
@@ -1267,6 +1402,7 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
     };
     QString text = sql;
     QString filledBy, unmade;
+    bool definition = false;
     if (m_profile.rewritesSql()) {
         const OracleSqlite::Catalog* known = catalog();
         if (!catalogFailure(known, err).isEmpty())
@@ -1283,6 +1419,7 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
             m_catalog.reset();
         filledBy = tr.filledBy;
         unmade = tr.unmade;
+        definition = tr.definition;
         if (tr.sql.isEmpty()) {
             // Only blanks or a comment: nothing to run.
             if (out) {
@@ -1319,6 +1456,11 @@ bool DbConnection::odbcQuery(const QString& sql, const SqlBinds& binds, RecordSe
     for (const auto& b : binds)
         if (!positional.names.contains(placeholderOf(b.first)))
             return refuse(1036, QStringLiteral("ORA-01036: illegal variable name/number: ") + b.first);
+    // The ODBC stand-in's definitions keep the files' check of exact numbers' texts as the
+    // engine's do (each step a statement of its own: the driver keeps its own transactions).
+    std::optional<ExactValueChecksKept> kept;
+    if (definition && !m_profile.readOnly)
+        kept.emplace(odbcAccess(m_db), sql, false);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     // A column the driver calls numeric (Oracle's NUMBER) comes as its text, every digit of it,

@@ -73,6 +73,14 @@ struct ConnectionProfile {
     static QString sectionName(Db kind);
 };
 
+// The words that tell the user how many digits a connection keeps exactly ("이 데이터베이스는 정수
+// 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다."), as a box refusing an amount says them.
+QString ExactDigitsText(const ConnectionProfile::ExactDigits& digits);
+// The embedded engine's refusal of a number its column cannot keep ("... the number <n> in the
+// column "S"."T"."C" (<why>)") in the user's words, as a box refusing an amount gives them: the
+// column, the number and what the database keeps. Empty for any other error.
+QString FigureNotKeptText(const QString& engineError);
+
 class DbConnection {
 public:
     enum State { StateClosed = 0, StateOpen = 1, StateConnecting = 2 };
@@ -87,6 +95,9 @@ public:
     State state() const;
     const ConnectionProfile& profile() const { return m_profile; }
     bool isSqlite() const { return !m_profile.isOdbc(); }
+    // What bringing the files of an earlier program up at this opening kept and names once (the
+    // values past a width a column has since), also written to the error log; empty otherwise.
+    const QString& filesNotice() const { return m_filesNotice; }
 
     // Runs a query and fetches the whole result into `out` (opened, positioned at the first row).
     bool query(const QString& sql, const SqlBinds& binds, RecordSet& out, DbError* err);
@@ -165,6 +176,7 @@ private:
     void finalizeStatements();
 
     ConnectionProfile m_profile;
+    QString m_filesNotice;
     QString m_name;                 // Qt's connection name
     QSqlDatabase m_db;
     sqlite3* m_sqlite = nullptr;

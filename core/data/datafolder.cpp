@@ -181,7 +181,7 @@ bool dropWidthChecks(sqlite3* db, const QString& schema, QString* error)
     const QStringList triggers = column0(
         db, QStringLiteral("select name from %1.sqlite_master where type = 'trigger' and (name glob '*_char_insert' "
                            "or name glob '*_char_update' or name glob '*_width_insert' or name glob '*_width_update' "
-                           "or name glob '*_notnull_update')")
+                           "or name glob '*_notnull_update' or name glob '*_exact_insert' or name glob '*_exact_update')")
                 .arg(quoted(schema)));
     for (const QString& t : triggers)
         if (!exec(db, QStringLiteral("drop trigger %1.%2").arg(quoted(schema), quoted(t)), error))
@@ -304,11 +304,255 @@ bool padCharValues(sqlite3* db, const QString& schema, QString* error, QString* 
     return true;
 }
 
+// A table's definition with columns declared `text` given a type of their own (`types`: the
+// column's name in lower case -> its new type): each column's definition found among the
+// definition's parts between its outer parentheses, past blanks and comments. Empty where one of
+// them is not found so.
+QString retypedDefinition(const QString& sql, const QHash<QString, QString>& types)
+{
+    struct Change {
+        qsizetype at, size;
+        QString type;
+    };
+    QList<Change> changes;
+    const qsizetype n = sql.size();
+    // Past blanks and comments from `i`.
+    const auto skipBlank = [&](qsizetype i) {
+        for (;;) {
+            while (i < n && sql.at(i).isSpace())
+                ++i;
+            if (sql.mid(i, 2) == QLatin1String("--")) {
+                while (i < n && sql.at(i) != QLatin1Char('\n'))
+                    ++i;
+            } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+                const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+                i = end < 0 ? n : end + 2;
+            } else {
+                return i;
+            }
+        }
+    };
+    const auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c.unicode() > 0x7f; };
+    // One part of the definition, from `from` to `to`: a column's definition where it begins with
+    // one of the names.
+    const auto part = [&](qsizetype from, qsizetype to) {
+        qsizetype i = skipBlank(from);
+        QString name;
+        if (i < to && (sql.at(i) == QLatin1Char('"') || sql.at(i) == QLatin1Char('`') || sql.at(i) == QLatin1Char('['))) {
+            const QChar close = sql.at(i) == QLatin1Char('[') ? QLatin1Char(']') : sql.at(i);
+            for (++i; i < to; ++i) {
+                if (sql.at(i) == close) {
+                    if (close != QLatin1Char(']') && i + 1 < to && sql.at(i + 1) == close) {
+                        name += close;
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                name += sql.at(i);
+            }
+        } else {
+            while (i < to && isNameChar(sql.at(i)))
+                name += sql.at(i++);
+        }
+        const auto type = types.constFind(name.toLower());
+        if (name.isEmpty() || type == types.constEnd())
+            return;
+        i = skipBlank(i);
+        if (sql.mid(i, 4).compare(QLatin1String("text"), Qt::CaseInsensitive) == 0 && (i + 4 >= to || !isNameChar(sql.at(i + 4))))
+            changes.append({i, 4, *type});
+    };
+    int depth = 0;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            const qsizetype end = sql.indexOf(close, i + 1);
+            i = end < 0 ? n : end;
+        } else if (sql.mid(i, 2) == QLatin1String("--") || sql.mid(i, 2) == QLatin1String("/*")) {
+            i = skipBlank(i) - 1;
+        } else if (c == QLatin1Char('(')) {
+            if (++depth == 1)
+                start = i + 1;
+        } else if (c == QLatin1Char(')') || (c == QLatin1Char(',') && depth == 1)) {
+            if (depth == 1)
+                part(start, i);
+            start = i + 1;
+            if (c == QLatin1Char(')') && --depth == 0)
+                break;
+        }
+    }
+    if (changes.size() != types.size())
+        return {};
+    QString out = sql;
+    std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.at > b.at; });
+    for (const Change& c : std::as_const(changes))
+        out.replace(c.at, c.size, c.type);
+    return out;
+}
+
+// The most values past a width the words name one by one.
+constexpr qsizetype kKeptNamed = 10;
+
+// The columns of a schema's tables that the schema files now declare with a width and the file
+// still declares `text` (a file of a program before the widths) given their width: the table's
+// definition changed in the file, which holds the same values either way (both are texts to
+// SQLite). A value already past the width is kept as it stands, never cut, and named in `kept`
+// once (here, where the file is brought up); the width holds every later write of the column.
+bool bringToDeclaredWidths(sqlite3* db, const QString& schema, QStringList* kept, qsizetype* keptCount, QString* error)
+{
+    bool changed = false;
+    for (const QString& table : TablesOfFile(db, schema)) {
+        QHash<QString, QString> types;
+        QList<std::pair<QString, int>> widths;
+        for (const auto& [column, type] : DeclaredColumnsOf(db, schema, table)) {
+            if (type.compare(QLatin1String("text"), Qt::CaseInsensitive) != 0)
+                continue;
+            const OracleSqlite::ColumnInfo declared = SchemaColumn(schema + QLatin1Char('.') + table, column);
+            if (declared.kind != OracleSqlite::ColumnKind::Text || declared.width <= 0)
+                continue;
+            types.insert(column.toLower(), QStringLiteral("varchar2(%1)").arg(declared.width));
+            widths.append({column, declared.width});
+        }
+        if (types.isEmpty())
+            continue;
+        const QString target = quoted(schema) + QLatin1Char('.') + quoted(table);
+        const QString sql =
+            column0(db, QStringLiteral("select sql from %1.sqlite_master where type = 'table' and name = '%2'")
+                            .arg(quoted(schema), QString(table).replace(QLatin1Char('\''), QStringLiteral("''"))))
+                .value(0);
+        const QString retyped = retypedDefinition(sql, types);
+        if (retyped.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("표 %1.%2의 정의에서 열 %3을(를) 찾지 못했습니다.")
+                             .arg(schema.toUpper(), table.toUpper(), QStringList(types.keys()).join(QStringLiteral(", ")).toUpper());
+            return false;
+        }
+        // The values past a width, read before the definition changes.
+        for (const auto& [column, width] : std::as_const(widths)) {
+            const QStringList values = column0(db, QStringLiteral("select %1 from %2 where length(cast(%1 as blob)) > %3 order by rowid")
+                                                       .arg(quoted(column), target)
+                                                       .arg(width));
+            for (const QString& value : values) {
+                if (ServerTextWidth(value) <= width)
+                    continue;
+                if (++*keptCount <= kKeptNamed)
+                    *kept << TextTooWideMessage(QStringLiteral("%1.%2.%3의 값 '%4'").arg(schema.toUpper(), table.toUpper(), column.toUpper(), value),
+                                                width, value);
+            }
+        }
+        if (!changed && !exec(db, QStringLiteral("pragma writable_schema = on"), error))
+            return false;
+        changed = true;
+        sqlite3_stmt* st = nullptr;
+        const QByteArray update = QStringLiteral("update %1.sqlite_master set sql = ?1 where type = 'table' and name = ?2").arg(quoted(schema)).toUtf8();
+        const QByteArray text = retyped.toUtf8(), name = table.toUtf8();
+        bool ok = sqlite3_prepare_v2(db, update.constData(), -1, &st, nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3_bind_text(st, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            ok = sqlite3_step(st) == SQLITE_DONE;
+        }
+        sqlite3_finalize(st);
+        if (!ok) {
+            if (error)
+                *error = QString::fromUtf8(sqlite3_errmsg(db));
+            exec(db, QStringLiteral("pragma writable_schema = off"), nullptr);
+            return false;
+        }
+    }
+    if (!changed)
+        return true;
+    // The schema's version moved on, as after any change of a definition: every connection to the
+    // file reads the definitions again.
+    const int version = column0(db, QStringLiteral("pragma %1.schema_version").arg(quoted(schema))).value(0).toInt();
+    const bool ok = exec(db, QStringLiteral("pragma %1.schema_version = %2").arg(quoted(schema)).arg(version + 1), error);
+    return exec(db, QStringLiteral("pragma writable_schema = off"), ok ? error : nullptr) && ok;
+}
+
+// The type an exact number's text at rest is converted by: its column's own, a column of no
+// type the engine reads (an untyped one) as a NUMBER.
+QString conversionType(const OracleSqlite::ColumnInfo& c)
+{
+    switch (c.kind) {
+    case OracleSqlite::ColumnKind::Char:
+        return QStringLiteral("char(%1)").arg(c.width);
+    case OracleSqlite::ColumnKind::Text:
+        return c.width > 0 ? QStringLiteral("varchar2(%1)").arg(c.width) : QStringLiteral("varchar2");
+    case OracleSqlite::ColumnKind::Date:
+        return QStringLiteral("date");
+    case OracleSqlite::ColumnKind::Number:
+        return c.precision > 0 ? QStringLiteral("number(%1,%2)").arg(c.precision).arg(c.scale) : QStringLiteral("number");
+    case OracleSqlite::ColumnKind::Unknown:
+        break;
+    }
+    return QStringLiteral("number");
+}
+
+// Every exact number's text an earlier program kept in a table of the file (a BLOB of the engine's
+// tag, which SQLite orders after every other value) written again as the engine writes a value
+// into its column (_ora_update): a number a column of numbers keeps by its value (a whole number
+// within 64 bits, a figure a double gives back) as that number, rounded to the column's scale
+// where it declares one; a number it cannot keep so stops the step, named in `error` in the
+// user's words, with what the user can do in `advice`. Runs on a handle with the engine's
+// functions, before the file's triggers are made.
+bool convertExactValues(sqlite3* db, const QString& schema, QString* error, QString* advice)
+{
+    for (const QString& table : TablesOfFile(db, schema)) {
+        QList<std::pair<QString, QString>> columns;
+        QStringList tests;
+        for (const auto& [column, type] : DeclaredColumnsOf(db, schema, table)) {
+            if (HoldsBytes(type))
+                continue;
+            columns.append({column, type});
+            tests << QStringLiteral("(%1 >= x'1d' and %1 < x'1e')").arg(quoted(column));
+        }
+        if (tests.isEmpty())
+            continue;
+        const QString target = quoted(schema) + QLatin1Char('.') + quoted(table);
+        // One reading of the table finds whether it holds any.
+        if (column0(db, QStringLiteral("select 1 from %1 where %2 limit 1").arg(target, tests.join(QStringLiteral(" or ")))).isEmpty())
+            continue;
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const auto& [column, type] = columns[c];
+            const QString name = ServerColumnName(schema, table, column);
+            const QString update = QStringLiteral("update %1 set %2 = _ora_update(%2, '%3', '%4') where %5")
+                                       .arg(target, quoted(column), conversionType(OracleSqlite::declaredColumn(type)),
+                                            QString(name).replace(QLatin1Char('\''), QStringLiteral("''")), tests[c]);
+            QString why;
+            if (!exec(db, update, &why)) {
+                if (error) {
+                    const QString figure = FigureNotKeptText(why);
+                    *error = figure.isEmpty() ? QStringLiteral("%1의 값을 이 버전의 숫자로 바꾸지 못했습니다(%2).").arg(name, why) : figure;
+                }
+                if (advice)
+                    *advice = QStringLiteral("이전 버전의 프로그램에서 그 값을 고친 뒤 다시 시작하십시오.");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 QString newerText(const QString& file)
 {
     return QStringLiteral("자료 파일 %1은(는) 이 프로그램보다 새 버전의 프로그램이 만든 것이어서 열지 않았습니다. "
                           "새 버전의 프로그램으로 여십시오.")
         .arg(QDir::toNativeSeparators(file));
+}
+
+// The values past their column's width that bringing the files up kept as they stand.
+QString keptPastWidthText(const QStringList& kept, qsizetype count)
+{
+    QString text = QStringLiteral("이전 버전의 프로그램이 만든 자료 파일을 이 버전에 맞게 고쳤습니다. 다음 값은 이 버전의 열 "
+                                  "길이를 넘지만 자르지 않고 그대로 두었습니다. 그 값을 고칠 때에는 열 길이 안으로 고치십시오.");
+    for (const QString& k : kept)
+        text += QStringLiteral("\r\n") + k;
+    if (count > kept.size())
+        text += QStringLiteral("\r\n그 밖에 %1개의 값이 더 있습니다.").arg(QLocale().toString(count - kept.size()));
+    return text;
 }
 
 QString partlyUpdatedText(const QStringList& files)
@@ -1219,14 +1463,20 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
         return refusal(isBusy(db), fileNames(files), files.first().file, QString::fromUtf8(sqlite3_errmsg(db)), message);
     files = filesOf(db);
     bool updated = false;
+    QStringList kept;
+    qsizetype keptCount = 0;
     for (const FileForm& f : files) {
         if (f.version == kDatabaseFilesVersion)
             continue;
         QString why, advice;
-        // The width triggers are on the schemas' files; the plant's one file has none.
+        // The width triggers are on the schemas' files; the plant's one file and the main files
+        // have the check of exact numbers' texts alone. Exact numbers' texts are converted while
+        // no trigger of the file stands.
         const bool widths = profile.schemas().contains(f.name);
-        const bool ok = (!widths || (dropWidthChecks(db, f.name, &why) && padCharValues(db, f.name, &why, &advice)
-                                     && AddSchemaWidthChecks(db, f.name, &why)))
+        const bool ok = dropWidthChecks(db, f.name, &why)
+            && (!widths || (padCharValues(db, f.name, &why, &advice) && bringToDeclaredWidths(db, f.name, &kept, &keptCount, &why)))
+            && convertExactValues(db, f.name, &why, &advice)
+            && (widths ? AddSchemaWidthChecks(db, f.name, &why) : AddSchemaValueChecks(db, f.name, &why))
             && exec(db, QStringLiteral("pragma %1.user_version = %2").arg(quoted(f.name), QString::number(kDatabaseFilesVersion)), &why);
         if (!ok) {
             const bool busy = advice.isEmpty() && isBusy(db);
@@ -1241,6 +1491,8 @@ FilesForm UpdateDatabaseFiles(sqlite3* db, const ConnectionProfile& profile, QSt
         sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
         return refusal(busy, fileNames(files), files.first().file, why, message);
     }
+    if (message && keptCount > 0)
+        *message = keptPastWidthText(kept, keptCount);
     return updated ? FilesForm::Updated : FilesForm::Current;
 }
 
@@ -1300,6 +1552,7 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
     if (const FilesForm form = CheckDataFolderFiles(dataDir, message, &earlier); form != FilesForm::Current)
         return form;
     QStringList broughtUp;   // the files this step brought up, before a refusal
+    QStringList notices;     // what bringing them up kept and names once
     for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
         const ConnectionProfile p = folderProfile(kind, dataDir);
         const QStringList files = p.files();
@@ -1314,6 +1567,8 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
             for (const QString& f : files)
                 if (earlier.contains(f))
                     broughtUp << f;
+            if (!con.filesNotice().isEmpty())
+                notices << con.filesNotice();
             continue;
         }
         const FilesForm form = e.number == kErrFilesOfNewerProgram ? FilesForm::Newer
@@ -1343,6 +1598,8 @@ FilesForm UpdateDataFolder(const QString& dataDir, QString* message)
         }
         broughtUp << sequences;
     }
+    if (message && !notices.isEmpty())
+        *message = notices.join(QStringLiteral("\r\n"));
     return broughtUp.isEmpty() ? FilesForm::Current : FilesForm::Updated;
 }
 

@@ -39,7 +39,11 @@ bool UseWriteAheadLog(sqlite3* db, QString* error);
 
 // Brings the files open on `db` (the main file of `profile` and its schemas attached under their
 // names) to this program's form in one transaction under the write lock of every file: the width
-// triggers made anew and every CHAR(n) value blank-padded again to n of the server's bytes. Files
+// triggers made anew and every CHAR(n) value blank-padded again to n of the server's bytes, the
+// columns the schema files now declare with a width given it (a value already past it kept as it
+// stands and named in `message`, the folder not refused for it), every exact number's text in a
+// column converted as the engine writes the number into it (one it cannot keep by its value
+// refuses the files, named) and the check that keeps such texts out made on every table. Files
 // of an earlier form keep the rollback journal until they are brought up, so the transaction is
 // whole across them. A value that no longer fits, or another failure, leaves every file as it was
 // (NotUpdated); another program holding the write lock past the wait leaves them too (Busy); a
@@ -68,7 +72,8 @@ FilesForm CheckDataFolderFiles(const QString& dataDir, QString* message, QString
 // database after the other, each in a transaction of its own, and the sequence file stamped.
 // Current or Updated when all are ready (or missing), else the refusal with the user's words in
 // `message`, which name the files already brought up when a database refused while it was being
-// brought up.
+// brought up. Updated with words in `message` names what bringing the files up kept as it stood
+// (values past a width their column has since), once.
 FilesForm UpdateDataFolder(const QString& dataDir, QString* message);
 // The sentence of a refusal's words that says nothing of the folder was changed.
 QString FolderUnchangedText();

@@ -30,34 +30,145 @@ bool execScript(sqlite3* db, const QString& sql, QString* error)
 }
 }
 
-// Column widths as on the server, counted in its bytes (a Hangul syllable takes two): CHAR(n)
-// columns hold their value blank-padded to n, VARCHAR2(n) columns as written; a wider value is
-// refused (ORA-12899) by a trigger on each write. An update of a NOT NULL column to NULL is
-// refused with ORA-01407 by a trigger that runs only where the update sets such a column.
-bool AddSchemaWidthChecks(sqlite3* db, const QString& schema, QString* error)
+QStringList TablesOfFile(sqlite3* db, const QString& schema)
 {
-    const QByteArray listSql = QStringLiteral("select name from \"%1\".sqlite_master where type = 'table'").arg(schema).toUtf8();
+    const QByteArray listSql =
+        QStringLiteral("select name from \"%1\".sqlite_master where type = 'table' and name not like 'sqlite\\_%' escape '\\'")
+            .arg(schema)
+            .toUtf8();
     QStringList tables;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, listSql.constData(), -1, &st, nullptr) == SQLITE_OK)
         while (sqlite3_step(st) == SQLITE_ROW)
             tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
-    for (const QString& table : tables)
+    return tables;
+}
+
+QList<std::pair<QString, QString>> DeclaredColumnsOf(sqlite3* db, const QString& schema, const QString& table, QList<bool>* notNull)
+{
+    QList<std::pair<QString, QString>> columns;
+    sqlite3_stmt* st = nullptr;
+    const QByteArray infoSql = QStringLiteral("pragma \"%1\".table_info(\"%2\")").arg(schema, table).toUtf8();
+    if (sqlite3_prepare_v2(db, infoSql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            columns.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))),
+                            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2))).trimmed()});
+            if (notNull)
+                *notNull << (sqlite3_column_int(st, 3) != 0);
+        }
+    }
+    sqlite3_finalize(st);
+    return columns;
+}
+
+bool HoldsBytes(const QString& declaredType)
+{
+    return declaredType.contains(QLatin1String("blob"), Qt::CaseInsensitive) || declaredType.contains(QLatin1String("raw"), Qt::CaseInsensitive);
+}
+
+QString ServerColumnName(const QString& schema, const QString& table, const QString& column)
+{
+    return (schema == QLatin1String("main") ? QString() : QStringLiteral("\"%1\".").arg(schema.toUpper()))
+        + QStringLiteral("\"%1\".\"%2\"").arg(table.toUpper(), column.toUpper());
+}
+
+namespace {
+// The triggers that keep an exact number's text (a BLOB beginning with kExactNumberTag, as the
+// engine hands such a number from one function to the next) out of every column of a table but
+// one declared for bytes: SQLite orders a BLOB after every number and text, and a column the
+// engine reads as numbers would answer min, max, order by and comparisons by that order. Written
+// in SQLite's own SQL, they hold for any program on the files, one without the engine's
+// functions too (the sqlite3 shell, a plain connection).
+QStringList exactValueChecks(const QString& schema, const QString& table, const QList<std::pair<QString, QString>>& columns)
+{
+    QStringList tests, refusals;
+    for (const auto& [column, type] : columns) {
+        if (HoldsBytes(type))
+            continue;
+        const QString test = QStringLiteral("(new.\"%1\" >= x'1d' and new.\"%1\" < x'1e')").arg(column);
+        const QString refusal = ExactValueRefusal(ServerColumnName(schema, table, column)).replace(QLatin1Char('\''), QStringLiteral("''"));
+        tests << test;
+        refusals << QStringLiteral("select raise(abort, '%1') where %2;").arg(refusal, test);
+    }
+    if (tests.isEmpty())
+        return {};
+    const QString body = QStringLiteral(" on \"%1\" for each row when %2 begin %3 end")
+                             .arg(table, tests.join(QStringLiteral(" or ")), refusals.join(QLatin1Char(' ')));
+    return {QStringLiteral("create trigger \"%1\".\"%2_exact_insert\" before insert").arg(schema, table) + body,
+            QStringLiteral("create trigger \"%1\".\"%2_exact_update\" before update").arg(schema, table) + body};
+}
+} // namespace
+
+QString ExactValueRefusal(const QString& column)
+{
+    return QStringLiteral("not supported by the embedded engine: a number kept as its text in the column %1 (it would not "
+                          "order by its value among the column's values)")
+        .arg(column);
+}
+
+// Column widths as on the server, counted in its bytes (a Hangul syllable takes two): CHAR(n)
+// columns hold their value blank-padded to n, VARCHAR2(n) columns as written; a wider value is
+// refused (ORA-12899) by a trigger on each write. An update of a NOT NULL column to NULL is
+// refused with ORA-01407 by a trigger that runs only where the update sets such a column.
+bool AddSchemaWidthChecks(sqlite3* db, const QString& schema, QString* error)
+{
+    for (const QString& table : TablesOfFile(db, schema))
         if (!AddColumnWidthChecks(db, schema, table, error))
             return false;
+    return true;
+}
+
+bool AddSchemaValueChecks(sqlite3* db, const QString& schema, QString* error)
+{
+    for (const QString& table : TablesOfFile(db, schema))
+        if (const QStringList sql = exactValueChecks(schema, table, DeclaredColumnsOf(db, schema, table));
+            !sql.isEmpty() && !execScript(db, sql.join(QStringLiteral(";\n")), error))
+            return false;
+    return true;
+}
+
+bool DropExactValueChecks(const SchemaAccess& access, const QString& schema, const QString& table)
+{
+    for (const char* which : {"insert", "update"})
+        if (!access.run(QStringLiteral("drop trigger if exists \"%1\".\"%2_exact_%3\"").arg(schema, table, QLatin1String(which))))
+            return false;
+    return true;
+}
+
+bool AddMissingExactValueChecks(const SchemaAccess& access)
+{
+    for (const QStringList& schema : access.rows(QStringLiteral("select name from pragma_database_list where name <> 'temp'"))) {
+        const QString s = schema.value(0);
+        // In one reading of the schema's list (a set difference, not a search per table).
+        const QList<QStringList> lacking =
+            access.rows(QStringLiteral("select name from \"%1\".sqlite_master where type = 'table' and name not like 'sqlite\\_%' "
+                                       "escape '\\' except select substr(name, 1, length(name) - 13) from \"%1\".sqlite_master "
+                                       "where type = 'trigger' and name like '%\\_exact\\_insert' escape '\\'")
+                            .arg(s));
+        for (const QStringList& table : lacking) {
+            const QString t = table.value(0);
+            QList<std::pair<QString, QString>> columns;
+            for (const QStringList& c : access.rows(QStringLiteral("select name, type from pragma_table_info('%1', '%2')")
+                                                        .arg(QString(t).replace(QLatin1Char('\''), QStringLiteral("''")), s)))
+                columns.append({c.value(0), c.value(1).trimmed()});
+            for (const QString& sql : exactValueChecks(s, t, columns))
+                if (!access.run(sql))
+                    return false;
+        }
+    }
     return true;
 }
 
 bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& table, QString* error)
 {
     QStringList sets, differs, checks, checked, notNull, nullTests, nullRefusals;
-    sqlite3_stmt* st = nullptr;
-    const QByteArray infoSql = QStringLiteral("pragma \"%1\".table_info(\"%2\")").arg(schema, table).toUtf8();
-    if (sqlite3_prepare_v2(db, infoSql.constData(), -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-            const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2))).trimmed();
+    QList<bool> notNullColumns;
+    const QList<std::pair<QString, QString>> columns = DeclaredColumnsOf(db, schema, table, &notNullColumns);
+    {
+        for (qsizetype at = 0; at < columns.size(); ++at) {
+            const QString& column = columns[at].first;
+            const QString& type = columns[at].second;
             // The column as the server's message names it.
             const QString name = QStringLiteral("'\"%1\".\"%2\".\"%3\"'")
                                      .arg(schema.toUpper(), table.toUpper(), QString(column).replace(QLatin1Char('\''), QStringLiteral("''")).toUpper());
@@ -71,7 +182,7 @@ bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& tab
                 checks << QStringLiteral("_ora_varchar(new.\"%1\", %2, %3)").arg(column, width, name);
                 checked << QLatin1Char('"') + column + QLatin1Char('"');
             }
-            if (sqlite3_column_int(st, 3)) {
+            if (notNullColumns[at]) {
                 // An update to NULL fails as the server's does (SQLite would say ORA-01400's words).
                 const QString refusal = QStringLiteral("ORA-01407: cannot update (\"%1\".\"%2\".\"%3\") to NULL")
                                             .arg(schema.toUpper(), table.toUpper(), column.toUpper())
@@ -83,8 +194,9 @@ bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& tab
             }
         }
     }
-    sqlite3_finalize(st);
-    QString sql;
+    QString sql = exactValueChecks(schema, table, columns).join(QStringLiteral(";\n"));
+    if (!sql.isEmpty())
+        sql += QLatin1Char(';');
     if (!sets.isEmpty()) {
         const QString body = QStringLiteral(" on \"%1\" for each row when %2 begin update \"%1\" set %3 where rowid = new.rowid; end;")
                                  .arg(table, differs.join(QStringLiteral(" or ")), sets.join(QStringLiteral(", ")));
@@ -123,7 +235,7 @@ bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error)
     }
     bool ok = true;
     if (ok && profile.kind == Db::Plant) {
-        ok = execScript(db, SchemaText(QStringLiteral("plant")), error);
+        ok = execScript(db, SchemaText(QStringLiteral("plant")), error) && AddSchemaValueChecks(db, QStringLiteral("main"), error);
     } else if (ok) {
         for (const auto& s : profile.schemas()) {
             sqlite3_stmt* st = nullptr;
@@ -144,6 +256,8 @@ bool CreateDatabaseFiles(const ConnectionProfile& profile, QString* error)
             if (!ok)
                 break;
         }
+        // The main file's tables, which the schema files may make there.
+        ok = ok && AddSchemaValueChecks(db, QStringLiteral("main"), error);
     }
     // Each file carries the form it was made in, and keeps its write-ahead log: readers never
     // wait for a writer, nor a writer for them.

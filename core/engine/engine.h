@@ -15,8 +15,10 @@ struct sqlite3;
 // The form of the engine's files, which every file carries as its user_version: a file of a later
 // form is refused, one of an earlier form brought to this one when it is opened. 0: a file made
 // before the form was stamped (its width triggers and CHAR values may count characters instead of
-// the server's bytes).
-constexpr int kDatabaseFilesVersion = 1;
+// the server's bytes). 1: a file before the check of exact numbers' texts in its columns (it may
+// hold such texts, which an earlier program kept in columns of numbers) and before the company's
+// fixed-form texts had their widths (those columns declared `text`).
+constexpr int kDatabaseFilesVersion = 2;
 // The mark of a file of a data folder for its place there: the place's name ("ERP",
 // "ERP.tesmar", "PLANT", "MIS.proddta", "sequences") in the one row of its table kPlaceTable. The
 // program makes every file with it, beside the stamp of its form (user_version) and the mark of

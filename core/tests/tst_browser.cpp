@@ -23,6 +23,26 @@ class TestBrowser : public QObject {
     Q_OBJECT
 
 private:
+    // Waits until the view's page has loaded or failed to: the wait ends at the engine's answer,
+    // not at a time-out. Whether it loaded. Watch from before the event loop runs again after
+    // the load began (the answer comes through it).
+    class PageLoad {
+    public:
+        explicit PageLoad(QWidget* view)
+            : m_spy(view, SIGNAL(loadFinished(bool)))
+        {
+        }
+        bool loaded()
+        {
+            if (m_spy.isEmpty() && !m_spy.wait(60000))
+                return false;
+            return m_spy.first().value(0).toBool();
+        }
+
+    private:
+        QSignalSpy m_spy;
+    };
+
     static LoginState itUser()
     {
         LoginState s;
@@ -106,9 +126,11 @@ private slots:
         auto* browser = qobject_cast<frmBrowser*>(FindWindow("frmBrowser"));
         QVERIFY(browser);
         QVERIFY(db.msgs.boxes.isEmpty());
-        if (HasWebView())
-            QTRY_COMPARE_WITH_TIMEOUT(WebViewUrl(browser->brwWebBrowser), QUrl("about:blank"), 30000);
-        else
+        if (HasWebView()) {
+            PageLoad load(browser->brwWebBrowser);
+            QVERIFY(load.loaded());
+            QCOMPARE(WebViewUrl(browser->brwWebBrowser), QUrl("about:blank"));
+        } else
             QVERIFY(!browser->findChild<QLabel*>()->text().contains("href"));
         browser->CmdBack->click();                              // opened from the menu: nothing
         QCOMPARE(gBrowserFrom, qint16(0));
@@ -149,7 +171,9 @@ private slots:
         auto* browser = qobject_cast<frmBrowser*>(FindWindow("frmBrowser"));
         QVERIFY(browser);
         QVERIFY(!browser->findChild<QLabel*>());
-        QTRY_COMPARE_WITH_TIMEOUT(WebViewTitle(browser->brwWebBrowser), QStringLiteral("ERP 로그인"), 30000);
+        PageLoad load(browser->brwWebBrowser);
+        QVERIFY(load.loaded());
+        QTRY_COMPARE(WebViewTitle(browser->brwWebBrowser), QStringLiteral("ERP 로그인"));
         QCOMPARE(WebViewUrl(browser->brwWebBrowser), QUrl(address));
         // The page fills the window below the back button.
         QVERIFY(browser->brwWebBrowser->geometry().top() >= browser->CmdBack->geometry().bottom());

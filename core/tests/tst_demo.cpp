@@ -82,7 +82,44 @@ QMap<QString, QStringList> generate(const QString& dir, const QList<DemoPart>& p
 class TestDemo : public QObject {
     Q_OBJECT
 
+    // The rows of the parts from `first` up to `end` for eachPartAloneOnEmptyFiles.
+    static void partsAlone(int first, int end)
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QString>("reason");   // empty: the part makes its rows
+        for (int i = first; i < end && i < DemoParts().size(); ++i) {
+            const QString name = DemoParts()[i].name;
+            QTest::newRow(qPrintable(name)) << i << (name == u"treasury" ? QStringLiteral("treasury: nothing to choose from") : QString());
+        }
+    }
+
+    static void checkPartAlone()
+    {
+        QFETCH(int, part);
+        QFETCH(QString, reason);
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        QString error;
+        const bool made = CreateDemoDatabase(dir.path(), kToday, &error, {DemoParts()[part]});
+        QCOMPARE(error, reason);
+        QCOMPARE(made, reason.isEmpty());
+        if (made)
+            QVERIFY(IsDemoFolder(dir.path()));
+        else
+            QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.db")}, QDir::Files), QStringList());
+    }
+
 private slots:
+    // The whole demo most functions copy, made before any of them (its making takes the time of
+    // a function of its own on a busy machine).
+    void initTestCase()
+    {
+        TestDatabase db(false);
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY2(CopyDemoDatabase(dir.path(), kToday, QTime(9, 0), &error), qPrintable(error));
+        OracleSqlite::clearClock();
+    }
     void init() { OracleSqlite::setClock(QDateTime(kToday, QTime(9, 0))); }
     void cleanup() { OracleSqlite::clearClock(); }
 
@@ -168,32 +205,20 @@ private slots:
 
     // Each part run alone on empty files, none of the rows of the parts before it there: it makes
     // its rows, or stops where the rows it reads are missing with the reason, and leaves nothing;
-    // no part goes on with what is not there.
-    void eachPartAloneOnEmptyFiles_data()
-    {
-        QTest::addColumn<int>("part");
-        QTest::addColumn<QString>("reason");   // empty: the part makes its rows
-        for (int i = 0; i < DemoParts().size(); ++i) {
-            const QString name = DemoParts()[i].name;
-            QTest::newRow(qPrintable(name)) << i << (name == u"treasury" ? QStringLiteral("treasury: nothing to choose from") : QString());
-        }
-    }
-
-    void eachPartAloneOnEmptyFiles()
-    {
-        QFETCH(int, part);
-        QFETCH(QString, reason);
-        TestDatabase db(false);
-        QTemporaryDir dir;
-        QString error;
-        const bool made = CreateDemoDatabase(dir.path(), kToday, &error, {DemoParts()[part]});
-        QCOMPARE(error, reason);
-        QCOMPARE(made, reason.isEmpty());
-        if (made)
-            QVERIFY(IsDemoFolder(dir.path()));
-        else
-            QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.db")}, QDir::Files), QStringList());
-    }
+    // no part goes on with what is not there. Three parts a function, the last taking the rest:
+    // each part's files take seconds to make on a busy machine.
+    void eachPartAloneOnEmptyFiles_data() { partsAlone(0, 3); }
+    void eachPartAloneOnEmptyFiles() { checkPartAlone(); }
+    void eachPartAloneOnEmptyFiles2_data() { partsAlone(3, 6); }
+    void eachPartAloneOnEmptyFiles2() { checkPartAlone(); }
+    void eachPartAloneOnEmptyFiles3_data() { partsAlone(6, 9); }
+    void eachPartAloneOnEmptyFiles3() { checkPartAlone(); }
+    void eachPartAloneOnEmptyFiles4_data() { partsAlone(9, 12); }
+    void eachPartAloneOnEmptyFiles4() { checkPartAlone(); }
+    void eachPartAloneOnEmptyFiles5_data() { partsAlone(12, 15); }
+    void eachPartAloneOnEmptyFiles5() { checkPartAlone(); }
+    void eachPartAloneOnEmptyFiles6_data() { partsAlone(15, int(DemoParts().size())); }
+    void eachPartAloneOnEmptyFiles6() { checkPartAlone(); }
 
     // Every address and item number lies in a range of the parts' table; ranges of one kind
     // never overlap; every part of the generator stands in the table.

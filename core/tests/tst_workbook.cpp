@@ -870,7 +870,8 @@ private slots:
         bool opened = false;
         {
             xovtest::MemoryCeiling ceiling(qint64(512) << 20);
-            QVERIFY(ceiling.set());
+            if (!ceiling.set())
+                QSKIP(qPrintable(ceiling.whyNot()));
             opened = OpenWorkbook(wb, path);
         }
         if (damaged) {
@@ -1307,7 +1308,8 @@ private slots:
         Workbook wb;
         {
             xovtest::MemoryCeiling ceiling(qint64(256) << 20);
-            QVERIFY(ceiling.set());
+            if (!ceiling.set())
+                QSKIP(qPrintable(ceiling.whyNot()));
             QVERIFY(OpenWorkbook(wb, path));
         }
         QVERIFY(msgs.boxes.isEmpty());

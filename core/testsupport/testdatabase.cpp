@@ -51,6 +51,20 @@ bool CopyMadeOnce(const QString& key, const std::function<bool(const QString& fo
     return true;
 }
 
+bool MakeFolderFiles(const QString& dataDir, QString* error, bool earlier)
+{
+    auto make = [earlier](const QString& folder, QString* e) {
+        for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
+            ConnectionProfile p = ConnectionProfile::fromSettings(kind);
+            p.directory = folder;
+            if (!CreateDatabaseFiles(p, e) || (earlier && !MakeEarlierForm(p, e)))
+                return false;
+        }
+        return true;
+    };
+    return CopyMadeOnce(earlier ? QStringLiteral("folder-earlier") : QStringLiteral("folder"), make, dataDir, error);
+}
+
 bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QStringList& writes)
 {
     sqlite3* h = nullptr;
@@ -121,6 +135,58 @@ bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QSt
         if (!run(QStringLiteral("pragma %1.user_version = 0").arg(n))
             || texts(QStringLiteral("pragma %1.journal_mode = delete").arg(n), 0) != QStringList{QStringLiteral("delete")})
             return failed();
+    sqlite3_close(h);
+    return true;
+}
+
+bool DeclareWithoutWidths(const QString& tesmarFile, QString* error)
+{
+    sqlite3* h = nullptr;
+    auto failed = [&](const QString& why) {
+        *error = why.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(h)) : why;
+        sqlite3_close(h);
+        return false;
+    };
+    if (sqlite3_open_v2(tesmarFile.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return failed({});
+    const QStringList tables{QStringLiteral("pjtime"), QStringLiteral("f0911tp"), QStringLiteral("f4111tp"), QStringLiteral("a_rawmat"),
+                             QStringLiteral("a_fuel"), QStringLiteral("a_valexp"), QStringLiteral("a_interest"), QStringLiteral("a_oemamt"),
+                             QStringLiteral("a_oemamt1"), QStringLiteral("a_stepexp"), QStringLiteral("a_operate"), QStringLiteral("a_dexp")};
+    static const QRegularExpression width(QStringLiteral("varchar2\\(\\d+\\)"));
+    if (sqlite3_exec(h, "begin immediate; pragma writable_schema = on", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failed({});
+    for (const QString& t : tables) {
+        sqlite3_stmt* st = nullptr;
+        QString sql;
+        if (sqlite3_prepare_v2(h, "select sql from sqlite_master where type = 'table' and name = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            const QByteArray name = t.toUtf8();
+            sqlite3_bind_text(st, 1, name.constData(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+        sqlite3_finalize(st);
+        if (!sql.contains(width))
+            return failed(QStringLiteral("no width in tesmar.") + t);
+        sql.replace(width, QStringLiteral("text"));
+        const QByteArray a = sql.toUtf8(), b = t.toUtf8();
+        bool ok = sqlite3_prepare_v2(h, "update sqlite_master set sql = ?1 where type = 'table' and name = ?2", -1, &st, nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3_bind_text(st, 1, a.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, b.constData(), -1, SQLITE_TRANSIENT);
+            ok = sqlite3_step(st) == SQLITE_DONE;
+        }
+        sqlite3_finalize(st);
+        if (!ok)
+            return failed({});
+    }
+    int version = 0;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, "pragma schema_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    const QByteArray bump = QStringLiteral("pragma schema_version = %1; pragma writable_schema = off; commit").arg(version + 1).toUtf8();
+    if (sqlite3_exec(h, bump.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failed({});
     sqlite3_close(h);
     return true;
 }

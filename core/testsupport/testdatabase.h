@@ -25,11 +25,20 @@ namespace xovtest {
 bool CopyMadeOnce(const QString& key, const std::function<bool(const QString& folder, QString* error)>& make,
                   const QString& dataDir, QString* error);
 
+// The ERP, plant and MIS files of a data folder (and its sequence file) in `dataDir` as the
+// program makes them, of the earlier program's form when `earlier`: made once per test program,
+// with the file names of the settings at that first call, and copied after (making them syncs
+// every file to the disk, seconds a folder on a busy machine). False with the reason.
+bool MakeFolderFiles(const QString& dataDir, QString* error, bool earlier = false);
+
 // Turns the closed files of `profile` into the form the program made before it stamped its
 // files: no stamp, the rollback journal, CHAR(n) values and their triggers padding to n
 // characters instead of bytes ('가나다' in CHAR(10) takes 13 bytes), no VARCHAR2 width triggers.
 // `writes` run on the files before their values are padded: rows as that program let them in.
 bool MakeEarlierForm(const ConnectionProfile& profile, QString* error, const QStringList& writes = {});
+// The company's fixed-form texts of a closed tesmar file declared as the programs before their
+// widths declared them (`text`), the file's values as they are.
+bool DeclareWithoutWidths(const QString& tesmarFile, QString* error);
 
 // The rows of a statement on one file, read by a handle of its own (not through the engine):
 // cells joined by '|'.

@@ -81,9 +81,7 @@ QString AmountRule::doesNotFit(int wholeDigits, int fractionDigits, int signific
     // stored value of 16 or 17 figures for a binary one in its sums: an amount stays within the
     // rule it is told.)
     if (fractionDigits > 0 ? significant > m_heldFigures : wholeDigits > m_heldWhole)
-        return QStringLiteral("이 데이터베이스는 정수 %1자리, 소수가 있는 숫자 %2자리까지 정확하게 저장합니다.")
-            .arg(m_heldWhole)
-            .arg(m_heldFigures);
+        return ExactDigitsText({m_heldWhole, m_heldFigures});
     return {};
 }
 

@@ -19,6 +19,7 @@
 #include "page_software.h"
 #include "page_stock.h"
 #include "page_tests.h"
+#include "pcclock.h"
 #include "testmain.h"
 #include "windowregistry.h"
 
@@ -37,6 +38,10 @@
 #include <QToolButton>
 
 namespace {
+// The PC's clock through the tests: the last second of a month, so that a second reading of the
+// machine's clock would fall on another day.
+const QDateTime kPcNow(QDate(2024, 6, 30), QTime(23, 59, 59));
+
 // The reports of the computing team's frame (PageReports::Opt전산리포트), by their captions.
 namespace report {
 constexpr int erpIds = 0;   // ERP ID 사용현황
@@ -62,6 +67,9 @@ class TestFrmIT1 : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { SetPcClock(kPcNow); }
+    void cleanup() { ClearPcClock(); }
+
     void opensOnTheComputerPage()
     {
         TestDatabase db;
@@ -83,9 +91,9 @@ private slots:
         QCOMPARE(w->Computers->Combo01->currentText(), QStringLiteral("전체"));
         QCOMPARE(w->Computers->Cbo회사->currentIndex(), -1);
         QCOMPARE(w->Computers->Cbo회사->currentText(), QString());
-        QCOMPARE(w->DTPicker1->date(), QDate::currentDate());
-        QCOMPARE(w->DTPicker2->date(), QDate::currentDate());
-        QCOMPARE(w->PriceFix->Dtp11->date(), QDate::currentDate());
+        QCOMPARE(w->DTPicker1->date(), kPcNow.date());
+        QCOMPARE(w->DTPicker2->date(), kPcNow.date());
+        QCOMPARE(w->PriceFix->Dtp11->date(), kPcNow.date());
         QCOMPARE(w->PriceFix->Dtp12->date(), QDate(2050, 12, 31));
         QVERIFY(w->Mv1->isHidden());
         QCOMPARE(w->Mv1->pos(), QPoint(px(4740), px(570)));
@@ -438,7 +446,7 @@ private slots:
     {
         TestDatabase db;
         auto w = OpenItWindow();
-        const QDate today = QDate::currentDate();
+        const QDate today = kPcNow.date();
         for (const QDate& d : {today.addDays(-40), today.addDays(25)}) {
             w->DTPicker1->setDate(d);
             QCOMPARE(w->DTPicker2->date(), d);

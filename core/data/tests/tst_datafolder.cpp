@@ -83,6 +83,53 @@ const QStringList kEarlierRows{
     QStringLiteral("insert into prodctl.f0005 (DRSY,DRRT,DRKY,DRDL01) values ('XOVT','01','가나다','원래')"),
     QStringLiteral("insert into proddta.f0006 (MCMCU,MCDC) values ('       18000','영천공장')"),
 };
+// The files of `profile` as the previous program left them: written by `writes` (run with no
+// trigger standing), the company's fixed-form texts without their widths, the width triggers of
+// that program and no check of exact numbers' texts, stamped with its form (1), each file keeping
+// its write-ahead log.
+void makePreviousForm(const ConnectionProfile& profile, const QStringList& writes)
+{
+    sqlite3* h = nullptr;
+    QCOMPARE(sqlite3_open(profile.mainFile().toUtf8().constData(), &h), SQLITE_OK);
+    QStringList names{QStringLiteral("main")};
+    for (const QString& s : profile.schemas()) {
+        QCOMPARE(sqlite3_exec(h, QStringLiteral("attach database '%1' as %2").arg(profile.schemaFile(s), s).toUtf8().constData(), nullptr,
+                              nullptr, nullptr),
+                 SQLITE_OK);
+        names << s;
+    }
+    const auto run = [&](const QString& sql) { return sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr); };
+    const auto triggersOf = [&](const QString& n, const QString& pattern) {
+        QStringList out;
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QStringLiteral("select name from %1.sqlite_master where type = 'trigger' and name glob '%2'").arg(n, pattern).toUtf8();
+        if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return out;
+    };
+    for (const QString& n : std::as_const(names))
+        for (const QString& t : triggersOf(n, QStringLiteral("*")))
+            QCOMPARE(run(QStringLiteral("drop trigger %1.\"%2\"").arg(n, t)), SQLITE_OK);
+    for (const QString& w : writes)
+        QCOMPARE(run(w), SQLITE_OK);
+    sqlite3_close(h);
+    QString error;
+    if (profile.schemas().contains(QStringLiteral("tesmar")))
+        QVERIFY2(xovtest::DeclareWithoutWidths(profile.schemaFile(QStringLiteral("tesmar")), &error), qPrintable(error));
+    QCOMPARE(sqlite3_open(profile.mainFile().toUtf8().constData(), &h), SQLITE_OK);
+    for (const QString& s : profile.schemas()) {
+        QCOMPARE(run(QStringLiteral("attach database '%1' as %2").arg(profile.schemaFile(s), s)), SQLITE_OK);
+        QVERIFY2(AddSchemaWidthChecks(h, s, &error), qPrintable(error));
+    }
+    for (const QString& n : std::as_const(names)) {
+        for (const QString& t : triggersOf(n, QStringLiteral("*_exact_*")))
+            QCOMPARE(run(QStringLiteral("drop trigger %1.\"%2\"").arg(n, t)), SQLITE_OK);
+        QCOMPARE(run(QStringLiteral("pragma %1.user_version = 1").arg(n)), SQLITE_OK);
+    }
+    sqlite3_close(h);
+}
 } // namespace
 
 class TestDataFolder : public QObject {
@@ -103,11 +150,53 @@ class TestDataFolder : public QObject {
         return db.msgs.boxes.isEmpty() ? QString() : db.msgs.boxes.first().text;
     }
 
+    // `db`'s folder made anew with its ERP and plant files in the earlier program's form, the ERP's
+    // holding kEarlierRows: turned once, copies after (the turning syncs every file to the disk,
+    // seconds on a busy machine, and the refusals below are many).
+    static bool turnEarlier(const TestDatabase& db, QString* error)
+    {
+        auto turn = [](const QString& folder, QString* e) {
+            if (!xovtest::MakeFolderFiles(folder, e))
+                return false;
+            ConnectionProfile erp = profileOf(Db::Erp), plant = profileOf(Db::Plant);
+            erp.directory = plant.directory = folder;
+            return xovtest::MakeEarlierForm(erp, e, kEarlierRows) && xovtest::MakeEarlierForm(plant, e);
+        };
+        for (const QString& f : profileOf(Db::Erp).files() + profileOf(Db::Plant).files() + profileOf(Db::Mis).files()
+                                    + QStringList{DbFunctions::sequenceFile(db.dir())})
+            QFile::remove(f);
+        return xovtest::CopyMadeOnce(QStringLiteral("earlier erp and plant"), turn, db.dir(), error);
+    }
+
     static void folderWays()
     {
         QTest::addColumn<bool>("atStart");
         QTest::newRow("at start") << true;
         QTest::newRow("on connecting") << false;
+    }
+
+    // The ways of opening a folder, for a folder of the first earlier form (unstamped, its CHAR
+    // values counted in characters) and for one of the previous program's.
+    static void earlierForms()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<bool>("previous");
+        QTest::newRow("at start") << true << false;
+        QTest::newRow("on connecting") << false << false;
+        QTest::newRow("the previous program's, at start") << true << true;
+        QTest::newRow("the previous program's, on connecting") << false << true;
+    }
+
+    // The ERP's files of an earlier form, written by `writes`, the fixed-form texts without widths.
+    static void makeEarlier(const ConnectionProfile& erp, bool previous, const QStringList& writes)
+    {
+        if (previous) {
+            makePreviousForm(erp, writes);
+            return;
+        }
+        QString error;
+        QVERIFY2(xovtest::MakeEarlierForm(erp, &error, writes), qPrintable(error));
+        QVERIFY2(xovtest::DeclareWithoutWidths(erp.schemaFile(QStringLiteral("tesmar")), &error), qPrintable(error));
     }
 
 private slots:
@@ -266,7 +355,8 @@ private slots:
                  FileRows(current.schemaFile(QStringLiteral("prodctl")), triggers.arg(QStringLiteral("f0005"))));
         QCOMPARE(FileRows(proddta, triggers.arg(QStringLiteral("f0006"))),
                  FileRows(current.schemaFile(QStringLiteral("proddta")), triggers.arg(QStringLiteral("f0006"))));
-        QCOMPARE(FileRows(prodctl, triggers.arg(QStringLiteral("f0005"))).size(), 3);
+        // Blank-padding on insert and update, the not-null update, the exact numbers' texts on insert and update.
+        QCOMPARE(FileRows(prodctl, triggers.arg(QStringLiteral("f0005"))).size(), 5);
         // The rows as they were, and written as the server takes them.
         QVERIFY(con.execute(QStringLiteral("update prodctl.f0005 set DRDL01 = '바뀜' where DRSY = 'XOVT'"), {}, nullptr, &e));
         QCOMPARE(FileRows(prodctl, QStringLiteral("select DRKY, DRDL01 from f0005")),
@@ -276,6 +366,149 @@ private slots:
                  qPrintable(e.description));
         QCOMPARE(FileRows(proddta, QStringLiteral("select MCDC from f0006")),
                  QStringList{QStringLiteral("영천공장") + QString(22, QLatin1Char(' '))});
+    }
+
+    // Exact numbers an earlier program kept in columns as their texts (a BLOB of the engine's tag
+    // and the digits, which SQLite orders after every number) are numbers again once the folder is
+    // brought up: compared, ordered, min and max by their value, none left as a text, and the
+    // files refuse a new one.
+    void earlierExactNumberTextsAreConverted_data() { earlierForms(); }
+    void earlierExactNumberTextsAreConverted()
+    {
+        QFETCH(bool, atStart);
+        QFETCH(bool, previous);
+        TestDatabase db(false);
+        const ConnectionProfile erp = profileOf(Db::Erp);
+        const auto tagged = [](const char* digits) { return QStringLiteral("cast(x'1d' || '%1' as blob)").arg(QLatin1String(digits)); };
+        makeEarlier(erp, previous,
+                     {QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (1, 'a', 700)"),
+                      QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (2, 'b', 6999999)"),
+                      QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (3, 'c', %1)").arg(tagged("-7")),
+                      QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (4, 'd', %1)").arg(tagged("7000007.5")),
+                      QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (5, 'e', %1)").arg(tagged("12345678901234567")),
+                      // A column of whole amounts: the figure as the server keeps it there.
+                      QStringLiteral("insert into tesmar.임시대손관리 (기준금액) values (%1)").arg(tagged("1234.5"))});
+        const QString tesmar = erp.schemaFile(QStringLiteral("tesmar"));
+        QCOMPARE(FileRows(tesmar, QStringLiteral("select count(*) from lab_amt where typeof(단가) = 'blob'")), QStringList{QStringLiteral("3")});
+
+        QCOMPARE(openFolder(db, atStart), QString());
+        if (!atStart)
+            QVERIFY(gConErp->state() == DbConnection::StateOpen);
+        else
+            OpenErpConnection();
+        QCOMPARE(db.rows(Db::Erp, QStringLiteral("select max(단가), min(단가) from tesmar.lab_amt")),
+                 QStringList{QStringLiteral("12345678901234567|-7")});
+        QCOMPARE(db.scalar(Db::Erp, QStringLiteral("select count(*) from tesmar.lab_amt where 단가 < 7000000")).toInt(), 3);
+        QCOMPARE(db.rows(Db::Erp, QStringLiteral("select 일자 from tesmar.lab_amt order by 단가 desc")),
+                 (QStringList{QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")}));
+        QCOMPARE(db.scalar(Db::Erp, QStringLiteral("select 기준금액 from tesmar.임시대손관리")).toString(), QStringLiteral("1235"));
+        QCOMPARE(FileRows(tesmar, QStringLiteral("select count(*) from lab_amt where typeof(단가) = 'blob'")), QStringList{QStringLiteral("0")});
+        QCOMPARE(formsOf(erp), formsExpected(erp, kDatabaseFilesVersion, QStringLiteral("wal")));
+        // A new one is refused by the files, whoever writes it.
+        sqlite3* h = nullptr;
+        QCOMPARE(sqlite3_open(tesmar.toUtf8().constData(), &h), SQLITE_OK);
+        sqlite3_busy_timeout(h, 5000);
+        QCOMPARE(sqlite3_exec(h, QStringLiteral("update lab_amt set 단가 = %1").arg(tagged("1")).toUtf8().constData(), nullptr, nullptr, nullptr),
+                 SQLITE_CONSTRAINT);
+        sqlite3_close(h);
+    }
+
+    // An exact number an earlier program kept as its text that no column of numbers keeps by its
+    // value (more digits than a double gives back) is not rounded away: the folder is refused
+    // naming the column and the number, every file left as it was.
+    void earlierExactNumberTextNotKeptIsNamed_data() { folderWays(); }
+    void earlierExactNumberTextNotKeptIsNamed()
+    {
+        QFETCH(bool, atStart);
+        TestDatabase db(false);
+        const ConnectionProfile erp = profileOf(Db::Erp);
+        QString error;
+        QVERIFY2(xovtest::MakeEarlierForm(erp, &error,
+                                          {QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (1, 'a', 600)"),
+                                           QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (2, 'b', "
+                                                          "cast(x'1d' || '85.714285714285714285714285714285714286' as blob))")}),
+                 qPrintable(error));
+        const QString tesmar = erp.schemaFile(QStringLiteral("tesmar"));
+        const QStringList files = erp.files();
+        QStringList before;
+        for (const QString& f : files)
+            before << FileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
+        const QString why = QStringLiteral("이전 버전의 프로그램이 만든 자료 파일 %1을(를) 이 버전에 맞게 고치지 못했습니다.\r\n"
+                                           "TESMAR.LAB_AMT.단가 열의 숫자 85.714285714285714285714285714285714286은(는) 저장할 수 "
+                                           "없습니다.\n이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.\r\n"
+                                           "자료 폴더는 바뀌지 않았습니다. 이전 버전의 프로그램에서 그 값을 고친 뒤 다시 시작하십시오.")
+                                .arg(QDir::toNativeSeparators(tesmar));
+        const QString shown = openFolder(db, atStart);
+        QCOMPARE(shown, atStart ? why : why + QStringLiteral(" 3713 SQLite"));
+        QStringList after;
+        for (const QString& f : files)
+            after << FileRows(f, QStringLiteral("select type, name, sql from sqlite_master order by name"));
+        QCOMPARE(after, before);
+        QCOMPARE(FileRows(tesmar, QStringLiteral("select 일자, typeof(단가) from lab_amt order by 일자")),
+                 (QStringList{QStringLiteral("1|integer"), QStringLiteral("2|blob")}));
+        QCOMPARE(formsOf(erp), formsExpected(erp, 0, QStringLiteral("delete")));
+    }
+
+    // A folder made before the company's fixed-form texts had their widths (those columns declared
+    // `text`): its start gives them the widths, keeps a value already past one as it stands (never
+    // cut), names it once, in the start's words and in the error log, and opens the folder; every
+    // later write past the width is refused, the row's other columns still written.
+    void earlierTextsPastANewWidthAreKept_data() { earlierForms(); }
+    void earlierTextsPastANewWidthAreKept()
+    {
+        QFETCH(bool, atStart);
+        QFETCH(bool, previous);
+        TestDatabase db(false);
+        const ConnectionProfile erp = profileOf(Db::Erp);
+        makeEarlier(erp, previous,
+                    {QStringLiteral("insert into tesmar.pjtime (TRDJ, DOCO, DCTO) values ('2024010112345', 1, 'SO')"),
+                     QStringLiteral("insert into tesmar.pjtime (TRDJ, DOCO, DCTO) values ('20240102', 2, 'SO')"),
+                     QStringLiteral("insert into tesmar.a_fuel (년월, 구분, 전력비) values ('202401', 'AB', 1)")});
+        const QString tesmar = erp.schemaFile(QStringLiteral("tesmar"));
+        const QString declared = QStringLiteral("select lower(type) from pragma_table_info('pjtime') where name = 'TRDJ'");
+        QCOMPARE(FileRows(tesmar, declared), QStringList{QStringLiteral("text")});
+
+        const QString notice = QStringLiteral("이전 버전의 프로그램이 만든 자료 파일을 이 버전에 맞게 고쳤습니다. 다음 값은 이 버전의 열 "
+                                              "길이를 넘지만 자르지 않고 그대로 두었습니다. 그 값을 고칠 때에는 열 길이 안으로 "
+                                              "고치십시오.\r\nTESMAR.PJTIME.TRDJ의 값 '2024010112345'의 길이가 13바이트로, 최대 "
+                                              "8바이트(한글 4자)를 넘습니다.\r\nTESMAR.A_FUEL.구분의 값 'AB'의 길이가 2바이트로, 최대 "
+                                              "1바이트(한글 0자)를 넘습니다.");
+        if (atStart) {
+            QString message;
+            QCOMPARE(UpdateDataFolder(db.dir(), &message), FilesForm::Updated);
+            QCOMPARE(message, notice);
+            OpenErpConnection();
+        } else {
+            OpenErpConnection();
+            QVERIFY(gConErp->state() == DbConnection::StateOpen);
+            QCOMPARE(gConErp->filesNotice(), notice);
+        }
+        QVERIFY(db.msgs.boxes.isEmpty());
+        // Named once, in the error log too.
+        const QList<QStringList> log = db.errorLog();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().last(), QStringLiteral("0 ") + QString(notice).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        QString again;
+        QCOMPARE(UpdateDataFolder(db.dir(), &again), FilesForm::Current);
+        QCOMPARE(again, QString());
+        QCOMPARE(db.errorLog().size(), 1);
+        // Kept whole, under the width now declared.
+        QCOMPARE(FileRows(tesmar, declared), QStringList{QStringLiteral("varchar2(8)")});
+        QCOMPARE(FileRows(tesmar, QStringLiteral("select lower(type) from pragma_table_info('a_fuel') where name = '구분'")),
+                 QStringList{QStringLiteral("varchar2(1)")});
+        QCOMPARE(db.rows(Db::Erp, QStringLiteral("select TRDJ from tesmar.pjtime order by DOCO")),
+                 (QStringList{QStringLiteral("2024010112345"), QStringLiteral("20240102")}));
+        QCOMPARE(db.rows(Db::Erp, QStringLiteral("select 구분 from tesmar.a_fuel")), QStringList{QStringLiteral("AB")});
+        QCOMPARE(formsOf(erp), formsExpected(erp, kDatabaseFilesVersion, QStringLiteral("wal")));
+        // The row's other columns are written; the width holds every later write.
+        QVERIFY(ExecuteStatement(Db::Erp, QStringLiteral("test"), SqlBuilder("update tesmar.pjtime set DOCO = 3 where DOCO = 1")));
+        DbError e;
+        QVERIFY(!gConErp->execute(QStringLiteral("update tesmar.pjtime set TRDJ = '2024010212345' where DOCO = 2"), {}, nullptr, &e));
+        QVERIFY2(e.description.startsWith(QStringLiteral("ORA-12899: value too large for column \"TESMAR\".\"PJTIME\".\"TRDJ\" (actual: 13, maximum: 8)")),
+                 qPrintable(e.description));
+        QVERIFY(!gConErp->execute(QStringLiteral("insert into tesmar.a_fuel (년월, 구분) values ('202402', 'CD')"), {}, nullptr, &e));
+        QCOMPARE(db.rows(Db::Erp, QStringLiteral("select DOCO || ':' || TRDJ from tesmar.pjtime order by DOCO")),
+                 (QStringList{QStringLiteral("2:20240102"), QStringLiteral("3:2024010112345")}));
     }
 
     // The start brings the databases up one after the other, each in a transaction of its own:
@@ -443,8 +676,7 @@ private slots:
         TestDatabase db(false);
         const ConnectionProfile erp = profileOf(Db::Erp), plant = profileOf(Db::Plant);
         QString error;
-        QVERIFY2(xovtest::MakeEarlierForm(erp, &error, kEarlierRows), qPrintable(error));
-        QVERIFY2(xovtest::MakeEarlierForm(plant, &error), qPrintable(error));
+        QVERIFY2(turnEarlier(db, &error), qPrintable(error));
         const QString path = file == QLatin1String("mis")          ? profileOf(Db::Mis).mainFile()
                            : file == QLatin1String("mis tesmar")   ? profileOf(Db::Mis).schemaFile(QStringLiteral("tesmar"))
                            : file == QLatin1String("sequences")    ? DbFunctions::sequenceFile(db.dir())
@@ -622,12 +854,8 @@ private slots:
         if (how == QLatin1String("cut")) {
             const QString folder = QDir(db.dir()).filePath(QStringLiteral("pct%3Adir%2Fx"));
             QVERIFY(QDir().mkpath(folder));
-            for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
-                ConnectionProfile p = profileOf(kind);
-                p.directory = folder;
-                QString error;
-                QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
-            }
+            QString error;
+            QVERIFY2(xovtest::MakeFolderFiles(folder, &error), qPrintable(error));
             const QString tesmar = QDir(folder).filePath(QStringLiteral("zarev.tesmar.db"));
             const qint64 whole = QFileInfo(tesmar).size();
             QVERIFY(QFile::resize(tesmar, whole / 2));
@@ -820,12 +1048,8 @@ private slots:
         TestDatabase db(false);
         QTemporaryDir dir;
         if (made) {
-            for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
-                ConnectionProfile p = profileOf(kind);
-                p.directory = dir.path();
-                QString error;
-                QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
-            }
+            QString error;
+            QVERIFY2(xovtest::MakeFolderFiles(dir.path(), &error), qPrintable(error));
         }
         if (!log.isEmpty()) {
             const QStringList files = DataFolderFiles(dir.path());
@@ -855,12 +1079,8 @@ private slots:
             QSKIP("another account's look needs the test to run as root");
         TestDatabase db(false);
         QTemporaryDir dir;
-        for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
-            ConnectionProfile p = profileOf(kind);
-            p.directory = dir.path();
-            QString error;
-            QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
-        }
+        QString error;
+        QVERIFY2(xovtest::MakeFolderFiles(dir.path(), &error), qPrintable(error));
         const QStringList files = DataFolderFiles(dir.path());
         for (const QString& f : files)
             QVERIFY(QFile::setPermissions(f, QFileDevice::Permissions(0x6666)));

@@ -2144,6 +2144,36 @@ private slots:
             "2");
         row("a quotient compared with a twenty-digit figure",
             "select count(*) from dual where 1/3 < 12345678901234567890 and -12345678901234567890 < -1/3", "1");
+        // A whole number past a double's digits that an operation makes is the number the same
+        // digits written make: equal to it, in its group, one distinct value with it.
+        row("a whole quotient past a double equals its literal",
+            "select count(*) from dual where 18014398509481986/2 = 9007199254740993", "1");
+        row("a whole quotient past a double grouped with its literal",
+            "select count(*) || '/' || max(c) from (select v, count(*) c from (select 18014398509481986/2 v from dual "
+            "union all select 9007199254740993 from dual) group by v)",
+            "1/2");
+        row("a whole quotient past a double distinct with its literal",
+            "select count(distinct v) from (select 18014398509481986/2 v from dual union all select 9007199254740993 from dual)",
+            "1");
+        row("a whole quotient past a double in a union with its literal",
+            "select count(*) from (select 18014398509481986/2 from dual union select 9007199254740993 from dual)", "1");
+        row("a whole product past a double equals its literal",
+            "select count(*) from dual where 3002399751580331 * 3 = 9007199254740993", "1");
+        // Two columns compared in a join's condition: a derived table's quotient against another's
+        // integers, by value.
+        row("a join on a quotient below an integer",
+            "select listagg(n, ',') within group (order by n) from (select 1/3 q from dual) a "
+            "join (select -1 n from dual union all select 0 from dual union all select 1 from dual) b on a.q < b.n",
+            "1");
+        row("a join on a quotient above an integer",
+            "select listagg(n, ',') within group (order by n) from (select 1/3 q from dual) a "
+            "join (select -1 n from dual union all select 0 from dual union all select 1 from dual) b on a.q > b.n",
+            "-1,0");
+        row("a join on a whole quotient past a double against integers",
+            "select listagg(n, ',') within group (order by n) from (select 18014398509481986/2 q from dual) a "
+            "join (select 9007199254740992 n from dual union all select 9007199254740993 from dual "
+            "union all select 9007199254740994 from dual) b on a.q >= b.n",
+            "9007199254740992,9007199254740993");
     }
 
     void numbersInOrder() { checkAnswer(); }
@@ -2278,6 +2308,12 @@ private slots:
             << "select count(*) from tesmar.pjtime where to_date('20000101','yyyymmdd') - pjdate < 0" << "2";
         QTest::newRow("loading times a second after a day")
             << "select count(*) from tesmar.pjtime where pjdate - to_date('20240101','yyyymmdd') > 0" << "1";
+        // Two columns compared in a join's condition: a derived table's quotients (one that does
+        // not end among them) against another table's integers, each pair by its value.
+        QTest::newRow("a derived table's quotients below another table's integers")
+            << "select count(*) from (select 단가/7 q from tesmar.lab_amt) a join tesmar.pjtime b on a.q < b.doco * 1000000" << "11";
+        QTest::newRow("a derived table's quotients above another table's integers")
+            << "select count(*) from (select 단가/7 q from tesmar.lab_amt) a join tesmar.pjtime b on a.q > b.doco * 1000000 - 1" << "2";
     }
     void columnsComparedByValue()
     {

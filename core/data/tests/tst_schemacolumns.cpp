@@ -6,13 +6,26 @@
 #include "testdatabase.h"
 #include "testmain.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
+
+#include <sqlite3.h>
 
 using OracleSqlite::ColumnKind;
 Q_DECLARE_METATYPE(OracleSqlite::ColumnKind)
 
 class TestSchemaColumns : public QObject {
     Q_OBJECT
+
+    // A file of a test database ("main" its main file, else a schema's), whichever driver the
+    // program's connections go through.
+    static QString fileOf(const TestDatabase& test, Db db, const QString& schema)
+    {
+        const QFileInfo main(test.mainFile(db));
+        return schema == QLatin1String("main") ? main.filePath()
+                                               : main.dir().filePath(main.completeBaseName() + QLatin1Char('.') + schema + QStringLiteral(".db"));
+    }
 
 private slots:
     void declaredTypes_data()
@@ -135,6 +148,118 @@ private slots:
                                     .arg(width + 1)
                                     .arg(width));
         QCOMPARE(db.scalar(Db::Erp, QStringLiteral("select count(*) from %1").arg(table)).toInt(), 1);
+    }
+
+    // An exact number's text (a BLOB of the engine's tag and the number's digits) is kept out of
+    // the tables by the files themselves: a program without the engine (the sqlite3 shell, a
+    // plain connection) cannot store one in a column of numbers, of texts or of dates, by insert
+    // or update, in a schema's file or the plant's; other values still go in.
+    void filesRefuseExactNumberTexts_data()
+    {
+        QTest::addColumn<int>("db");
+        QTest::addColumn<QString>("file");   // the schema whose file is written, "main" for the main file
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("column");   // the column named in the refusal, empty where it is stored
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("stored");
+        const QString third = QStringLiteral("x'1d2e3333333333333333333333333333333333333333'");
+        QTest::newRow("insert into a column of numbers")
+            << int(Db::Erp) << "tesmar" << QStringLiteral("insert into lab_amt (일자, 품명, 단가) values (1, 'a', %1)").arg(third)
+            << "\"TESMAR\".\"LAB_AMT\".\"단가\"" << "select count(*) from lab_amt" << "1";
+        QTest::newRow("update of a column of numbers")
+            << int(Db::Erp) << "tesmar" << QStringLiteral("update lab_amt set 단가 = %1").arg(third)
+            << "\"TESMAR\".\"LAB_AMT\".\"단가\"" << "select 단가 from lab_amt" << "700";
+        QTest::newRow("insert into a column of texts")
+            << int(Db::Erp) << "tesmar" << QStringLiteral("insert into lab_amt (일자, 품명) values (2, %1)").arg(third)
+            << "\"TESMAR\".\"LAB_AMT\".\"품명\"" << "select count(*) from lab_amt" << "1";
+        QTest::newRow("update of a column of dates")
+            << int(Db::Erp) << "tesmar" << QStringLiteral("update lab_amt set 적용일 = x'1d31'")
+            << "\"TESMAR\".\"LAB_AMT\".\"적용일\"" << "select count(*) from lab_amt where 적용일 is null" << "1";
+        QTest::newRow("a plain number updated")
+            << int(Db::Erp) << "tesmar" << "update lab_amt set 단가 = 87.5" << "" << "select 단가 from lab_amt" << "87.5";
+        QTest::newRow("other bytes in a column of texts")
+            << int(Db::Erp) << "tesmar" << "update lab_amt set 품명 = x'1e31'" << "" << "select hex(품명) from lab_amt" << "1E31";
+        QTest::newRow("into the plant's file")
+            << int(Db::Plant) << "main" << "insert into bin (bin, stock) values (1, x'1d31')"
+            << "\"BIN\".\"STOCK\"" << "select count(*) from bin where bin = 1" << "0";
+    }
+    void filesRefuseExactNumberTexts()
+    {
+        QFETCH(int, db);
+        QFETCH(QString, file);
+        QFETCH(QString, write);
+        QFETCH(QString, column);
+        QFETCH(QString, check);
+        QFETCH(QString, stored);
+        TestDatabase test;
+        QVERIFY(test.exec(Db::Erp, QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (1, 'a', 700)")));
+        const QString path = fileOf(test, Db(db), file);
+        sqlite3* h = nullptr;
+        QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_busy_timeout(h, 5000);
+        const int rc = sqlite3_exec(h, write.toUtf8().constData(), nullptr, nullptr, nullptr);
+        const QString words = QString::fromUtf8(sqlite3_errmsg(h));
+        QStringList rows;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, check.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+        if (column.isEmpty()) {
+            QVERIFY2(rc == SQLITE_OK, qPrintable(words));
+        } else {
+            QCOMPARE(rc, SQLITE_CONSTRAINT);
+            QCOMPARE(words, ExactValueRefusal(column));
+        }
+        QCOMPARE(rows, QStringList{stored});
+    }
+
+    // A table made or altered in mid-session keeps the files' check: after create table, after a
+    // column is added and after one is dropped (which the check does not stand in the way of), a
+    // program without the engine cannot store an exact number's text in any of its columns.
+    void tablesDefinedInASessionKeepTheCheck_data()
+    {
+        QTest::addColumn<QStringList>("definitions");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("created") << QStringList{QStringLiteral("create table tesmar.made (n number, t varchar2(10))")} << "N";
+        QTest::newRow("a column added")
+            << QStringList{QStringLiteral("create table tesmar.made (n number, t varchar2(10))"),
+                           QStringLiteral("alter table tesmar.made add column m number")}
+            << "M";
+        QTest::newRow("a column dropped")
+            << QStringList{QStringLiteral("create table tesmar.made (n number, t varchar2(10), m number)"),
+                           QStringLiteral("alter table tesmar.made drop column n")}
+            << "M";
+        QTest::newRow("altered without its schema")
+            << QStringList{QStringLiteral("create table made (n number, t varchar2(10))"), QStringLiteral("alter table made add column m number")}
+            << "M";
+    }
+    void tablesDefinedInASessionKeepTheCheck()
+    {
+        QFETCH(QStringList, definitions);
+        QFETCH(QString, column);
+        TestDatabase test;
+        for (const QString& d : definitions) {
+            DbError e;
+            QVERIFY2(gConErp->execute(d, {}, nullptr, &e), qPrintable(d + QStringLiteral(": ") + e.description));
+        }
+        const bool inMain = !definitions.first().contains(QLatin1String("tesmar."));
+        sqlite3* h = nullptr;
+        QCOMPARE(sqlite3_open_v2(fileOf(test, Db::Erp, inMain ? QStringLiteral("main") : QStringLiteral("tesmar")).toUtf8().constData(), &h,
+                                 SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        sqlite3_busy_timeout(h, 5000);
+        const QString write = QStringLiteral("insert into made (%1) values (x'1d31')").arg(column.toLower());
+        const int rc = sqlite3_exec(h, write.toUtf8().constData(), nullptr, nullptr, nullptr);
+        const QString words = QString::fromUtf8(sqlite3_errmsg(h));
+        const int plain = sqlite3_exec(h, QStringLiteral("insert into made (%1) values (2)").arg(column.toLower()).toUtf8().constData(), nullptr,
+                                       nullptr, nullptr);
+        sqlite3_close(h);
+        QCOMPARE(rc, SQLITE_CONSTRAINT);
+        QCOMPARE(words, ExactValueRefusal((inMain ? QString() : QStringLiteral("\"TESMAR\".")) + QStringLiteral("\"MADE\".\"%1\"").arg(column)));
+        QCOMPARE(plain, SQLITE_OK);
+        QCOMPARE(test.scalar(Db::Erp, QStringLiteral("select count(*) from %1made").arg(inMain ? QString() : QStringLiteral("tesmar."))).toInt(), 1);
     }
 };
 

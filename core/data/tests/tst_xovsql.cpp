@@ -58,14 +58,10 @@ class TestXovSql : public QObject {
     // The ERP, plant and MIS files made in `folder`, of the earlier program's form when `earlier`.
     static bool makeFolder(const QString& folder, bool earlier = false)
     {
-        for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
-            ConnectionProfile p = ConnectionProfile::fromSettings(kind);
-            p.directory = folder;
-            QString error;
-            if (!CreateDatabaseFiles(p, &error) || (earlier && !xovtest::MakeEarlierForm(p, &error))) {
-                qWarning("%s", qPrintable(error));
-                return false;
-            }
+        QString error;
+        if (!xovtest::MakeFolderFiles(folder, &error, earlier)) {
+            qWarning("%s", qPrintable(error));
+            return false;
         }
         return true;
     }
@@ -198,10 +194,7 @@ private slots:
     {
         AppPaths::useSettingsFile(dir.filePath(QStringLiteral("DEZ.ini")));
         AppPaths::init(dir.path());
-        QString error;
-        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(Db::Erp), &error), qPrintable(error));
-        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(Db::Plant), &error), qPrintable(error));
-        QVERIFY2(CreateDatabaseFiles(ConnectionProfile::fromSettings(Db::Mis), &error), qPrintable(error));
+        QVERIFY(makeFolder(dir.path()));
     }
 
     void queryPrintsHeaderAndRows()
@@ -274,6 +267,15 @@ private slots:
                                                    << QStringLiteral("ORA-00936: missing expression");
         QTest::newRow("alias in where") << QStringLiteral("select dummy k from dual where k = 'X'")
                                         << QStringLiteral("ORA-00904: \"K\": invalid identifier");
+        // A number its column cannot keep: in the words a box refusing an amount gives.
+        QTest::newRow("a figure a column of numbers cannot keep")
+            << QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (1, 'a', 600/7)")
+            << QStringLiteral("TESMAR.LAB_AMT.단가 열의 숫자 85.714285714285714285714285714285714286은(는) 저장할 수 없습니다.\n"
+                              "이 데이터베이스는 정수 18자리, 소수가 있는 숫자 15자리까지 정확하게 저장합니다.");
+        QTest::newRow("a figure past 38 whole digits")
+            << QStringLiteral("insert into tesmar.lab_amt (일자, 품명, 단가) values (1, 'a', '1234567890123456789012345678901234567890')")
+            << QStringLiteral("TESMAR.LAB_AMT.단가 열의 숫자 1234567890123456789012345678901234567890은(는) 저장할 수 없습니다.\n"
+                              "숫자는 정수 38자리까지 저장할 수 있습니다.");
     }
 
     void refusalPrintsTheReasonAndFails()
@@ -458,13 +460,11 @@ private slots:
     void waitsWhileTheProgramBringsTheFolderUp()
     {
         QTemporaryDir held;
-        QString error;
+        QVERIFY(makeFolder(held.path(), true));
         QStringList mainFiles;
         for (Db kind : {Db::Erp, Db::Plant, Db::Mis}) {
             ConnectionProfile p = ConnectionProfile::fromSettings(kind);
             p.directory = held.path();
-            QVERIFY2(CreateDatabaseFiles(p, &error), qPrintable(error));
-            QVERIFY2(xovtest::MakeEarlierForm(p, &error), qPrintable(error));
             mainFiles << p.mainFile();
         }
         xovtest::LockingProgram program(held.path());
@@ -526,6 +526,32 @@ private slots:
         QVERIFY(after.readAll().startsWith(logBytes));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), fileBytes);
+    }
+
+    // A folder of an earlier form whose fixed-form texts hold a value past the width they have
+    // since: the console brings it up as the start does, names the value once and runs the
+    // statement on it; the next run says nothing of it.
+    void valuePastANewWidthIsNamedOnce()
+    {
+        QTemporaryDir folder;
+        QVERIFY(makeFolder(folder.path()));
+        ConnectionProfile erp = ConnectionProfile::fromSettings(Db::Erp);
+        erp.directory = folder.path();
+        QString error;
+        QVERIFY2(xovtest::MakeEarlierForm(erp, &error, {QStringLiteral("insert into tesmar.pjtime (TRDJ, DOCO) values ('2024010112345', 1)")}),
+                 qPrintable(error));
+        QVERIFY2(xovtest::DeclareWithoutWidths(erp.schemaFile(QStringLiteral("tesmar")), &error), qPrintable(error));
+        const QString sql = QStringLiteral("select TRDJ from tesmar.pjtime");
+        const Run first = runOn(folder.path(), sql);
+        QCOMPARE(first.code, 0);
+        QCOMPARE(first.out, QStringLiteral("TRDJ\n2024010112345\n"));
+        QCOMPARE(first.error.trimmed(),
+                 QStringLiteral("xov-sql: 이전 버전의 프로그램이 만든 자료 파일을 이 버전에 맞게 고쳤습니다. 다음 값은 이 버전의 열 길이를 "
+                                "넘지만 자르지 않고 그대로 두었습니다. 그 값을 고칠 때에는 열 길이 안으로 고치십시오.\n"
+                                "TESMAR.PJTIME.TRDJ의 값 '2024010112345'의 길이가 13바이트로, 최대 8바이트(한글 4자)를 넘습니다."));
+        const Run again = runOn(folder.path(), sql);
+        QCOMPARE(again.code, 0);
+        QCOMPARE(again.error, QString());
     }
 
     // On the same folder the start's wait must see every file of it ready, the sequence file too:
