@@ -177,6 +177,19 @@ void unknownKind(sqlite3_context* ctx, const char* function, const std::optional
     sqlite3_result_error(ctx, msg.c_str(), int(msg.size()));
 }
 
+// The kind a lookup is called with (its first argument) as its number, where it is one of
+// `known`; else 0, the call answered with the error that names the kind.
+int knownKind(sqlite3_context* ctx, sqlite3_value* v, std::initializer_list<const char*> known, const char* function)
+{
+    const std::optional<std::string> kind = kindOf(v);
+    if (kind)
+        for (const char* c : known)
+            if (*kind == c)
+                return std::atoi(c);
+    unknownKind(ctx, function, kind);
+    return 0;
+}
+
 // A text found: trimmed of blanks, all blanks give NULL (Oracle's '').
 void resultTrimmed(sqlite3_context* ctx, sqlite3_stmt* st, int col)
 {
@@ -457,18 +470,11 @@ bool resolveItem(int k, Lookup& l, const std::string& key, long long number, Fou
 // f_get_item(kind, key)
 void fnGetItem(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    const std::optional<std::string> kind = kindOf(argv[0]);
-    static const char* const known[] = {"1", "2", "3", "6", "7", "10", "12", "13", "16", "17",
-                                        "18", "20", "21", "22", "23", "29", "32", "35"};
-    int k = 0;
-    if (kind)
-        for (const char* c : known)
-            if (*kind == c)
-                k = std::atoi(c);
-    if (!k) {
-        unknownKind(ctx, "f_get_item", kind);
+    const int k = knownKind(ctx, argv[0], {"1", "2", "3", "6", "7", "10", "12", "13", "16", "17", "18", "20", "21", "22",
+                                           "23", "29", "32", "35"}, "f_get_item");
+    if (!k)
         return;
-    }
+    const std::string kind = std::to_string(k);
     // Address numbers and short item numbers are number codes; the others text codes.
     const bool numberCode = k == 2 || k == 7 || k == 10 || k == 12 || k == 13 || k == 20 || k == 21;
     std::string key;
@@ -489,7 +495,7 @@ void fnGetItem(sqlite3_context* ctx, int, sqlite3_value** argv)
         }
         key = std::move(*text);
     }
-    Lookup l(ctx, *kind);
+    Lookup l(ctx, kind);
     if (const Found* f = l.remembered(key)) {
         resultFound(ctx, *f);
         return;
@@ -582,18 +588,11 @@ void fnGetDanga(sqlite3_context* ctx, int, sqlite3_value** argv)
 // f_bizplay(kind, key): the card-expense and invoice runs' lookups.
 void fnBizplay(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    const std::optional<std::string> kind = kindOf(argv[0]);
-    static const char* const known[] = {"3", "4", "5", "6", "7", "8", "9"};
-    int k = 0;
-    if (kind)
-        for (const char* c : known)
-            if (*kind == c)
-                k = std::atoi(c);
-    if (!k) {
-        unknownKind(ctx, "f_bizplay", kind);
+    const int k = knownKind(ctx, argv[0], {"3", "4", "5", "6", "7", "8", "9"}, "f_bizplay");
+    if (!k)
         return;
-    }
-    Lookup l(ctx, *kind);
+    const std::string kind = std::to_string(k);
+    Lookup l(ctx, kind);
     switch (k) {
     case 3:
         if (const auto text = codeKey(argv[1]))
@@ -653,18 +652,17 @@ void fnBizplay(sqlite3_context* ctx, int, sqlite3_value** argv)
 // f_biz_card(kind, icu, dgj): the card voucher of an ERP batch.
 void fnBizCard(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    const std::optional<std::string> kind = kindOf(argv[0]);
-    if (!kind || (*kind != "1" && *kind != "2")) {
-        unknownKind(ctx, "f_biz_card", kind);
+    const int k = knownKind(ctx, argv[0], {"1", "2"}, "f_biz_card");
+    if (!k)
         return;
-    }
+    const std::string kind = std::to_string(k);
     const auto icu = wholeKey(argv[1]);
     const auto dgj = wholeKey(argv[2]);
     if (!icu || !dgj) {
         sqlite3_result_null(ctx);
         return;
     }
-    Lookup l(ctx, *kind);
+    Lookup l(ctx, kind);
     const int rc = l.run(0,
                          "select VLEDBT, VLGLC from proddta.f0411z1 where VLICU = ?1 and VLDGJ = ?2 "
                          "and VLPID = 'BIZPLAY   ' order by VLEDBT limit 1",
@@ -676,7 +674,7 @@ void fnBizCard(sqlite3_context* ctx, int, sqlite3_value** argv)
         sqlite3_result_null(ctx);
         return;
     }
-    if (*kind == "2") {
+    if (k == 2) {
         resultTrimmed(ctx, l.row(), 1);
         l.done();
         return;

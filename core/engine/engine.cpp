@@ -449,9 +449,11 @@ void fnTrunc(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 // ---------------------------------------------------------------------------------------------
 // Operators: what the statement check writes for ||, +, - and /.
 
-void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv)
+// + (plus) and -: of two numbers; of a date and a number of days; of two dates, the days between
+// them (two dates added: ORA-00975).
+void addOrSubtract(sqlite3_context* ctx, sqlite3_value** argv, bool plus)
 {
-    if (sumOfStoredNumbers(ctx, argv, true))
+    if (sumOfStoredNumbers(ctx, argv, plus))
         return;
     if (oraNull(argv[0]) || oraNull(argv[1])) {
         sqlite3_result_null(ctx);
@@ -459,29 +461,10 @@ void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     Civil a, b;
     const bool da = dateValue(argv[0], a), db = dateValue(argv[1], b);
-    if (da && db) {
+    if (da && db && plus) {
         resultError(ctx, "ORA-00975: date + date not allowed");
         return;
     }
-    if (da || db) {
-        addDays(ctx, da ? a : b, da ? argv[1] : argv[0], 1);
-        return;
-    }
-    Num x, y;
-    if (operandNumber(ctx, argv[0], x) && operandNumber(ctx, argv[1], y))
-        numberResult(ctx, x, y, true);
-}
-
-void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    if (sumOfStoredNumbers(ctx, argv, false))
-        return;
-    if (oraNull(argv[0]) || oraNull(argv[1])) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    Civil a, b;
-    const bool da = dateValue(argv[0], a), db = dateValue(argv[1], b);
     if (da && db) {
         // The days between: the seconds over a day's, exact where the quotient ends (12 hours are
         // .5), else a binary value (an hour is .04166666666666667).
@@ -495,18 +478,22 @@ void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv)
             quotientResult(ctx, seconds, day);
         return;
     }
-    if (db) {
+    if (db && !plus) {
         resultError(ctx, "ORA-00932: inconsistent datatypes: expected NUMBER got DATE");
         return;
     }
-    if (da) {
-        addDays(ctx, a, argv[1], -1);
+    if (da || db) {
+        addDays(ctx, da ? a : b, da ? argv[1] : argv[0], plus ? 1 : -1);
         return;
     }
     Num x, y;
     if (operandNumber(ctx, argv[0], x) && operandNumber(ctx, argv[1], y))
-        numberResult(ctx, x, y, false);
+        numberResult(ctx, x, y, plus);
 }
+
+void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv) { addOrSubtract(ctx, argv, true); }
+
+void fnSub(sqlite3_context* ctx, int, sqlite3_value** argv) { addOrSubtract(ctx, argv, false); }
 
 // x regexp y and x match y, which SQLite calls as f(y, x): x * y and x / y.
 void fnProductOperator(sqlite3_context* ctx, int, sqlite3_value** argv)
