@@ -3,10 +3,12 @@
 #include "numberformat.h"
 
 #include <QSet>
+#include <QStyle>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 
 #include <vector>
 
@@ -327,12 +329,27 @@ std::vector<int> neededTwips(const FlexGrid& grid, int sampleRows, const std::ve
 } // namespace
 
 namespace {
+// The widest a column grows to show its texts: what the grid shows at once, inside its frame and
+// beside its vertical scroll bar. A long text (a remark of 4,000 bytes) is cut with "…" in its
+// cell rather than pushing its header and the columns after it out of view; a column the page drew
+// wider keeps its width. No bound for a grid not yet given a size.
+int widestGrownTwips(const FlexGrid& grid)
+{
+    if (!grid.testAttribute(Qt::WA_Resized))
+        return std::numeric_limits<int>::max();
+    const int inside = grid.width() - 2 * grid.frameWidth() - grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    return qMax(1, inside) * FlexGrid::TwipsPerPixel;
+}
+
 void widenColumns(FlexGrid& grid, int sampleRows, const std::vector<bool>& only)
 {
     const std::vector<int> need = neededTwips(grid, sampleRows, only);
-    for (int c = 0; c < grid.Cols(); ++c)
-        if (need[size_t(c)] > grid.ColWidth(c) && grid.ColWidth(c) != 0)
-            grid.setColWidth(c, need[size_t(c)]);
+    const int widest = widestGrownTwips(grid);
+    for (int c = 0; c < grid.Cols(); ++c) {
+        const int grown = qMin(need[size_t(c)], qMax(widest, grid.ColWidth(c)));
+        if (grown > grid.ColWidth(c) && grid.ColWidth(c) != 0)
+            grid.setColWidth(c, grown);
+    }
 }
 } // namespace
 
@@ -347,7 +364,8 @@ void WidenColumnsToFit(FlexGrid& grid, int sampleRows)
 void FitColumnsToTexts(FlexGrid& grid, int sampleRows)
 {
     const std::vector<int> need = neededTwips(grid, sampleRows);
+    const int widest = widestGrownTwips(grid);
     for (int c = 0; c < grid.Cols(); ++c)
         if (grid.ColWidth(c) != 0)
-            grid.setColWidth(c, need[size_t(c)]);
+            grid.setColWidth(c, qMin(need[size_t(c)], widest));
 }
