@@ -503,10 +503,12 @@ private slots:
         xovtest::ShootWidget(*x.w, QStringLiteral("receivables-long-figure-%1.png").arg(label));
         auto* l = x.page->findChild<QLabel*>(label);
         QVERIFY(l);
-        QCOMPARE(l->text(), figure);
+        QCOMPARE(QString(l->text()).remove(QLatin1Char('\n')), figure);
         // (The page's design puts the totals' row a pixel into their captions' and the note's: that
         // is no cut.)
         QCOMPARE(xovtest::LabelTextCut(l).join(QLatin1Char('\n')), QString());
+        // The first total stood on the edge of the button beside it, its minus sign touching it.
+        QVERIFY(!l->geometry().intersects(x.page->Cmd60->geometry()));
     }
 };
 
