@@ -329,11 +329,9 @@ std::vector<int> neededTwips(const FlexGrid& grid, int sampleRows, const std::ve
 } // namespace
 
 namespace {
-// The widest a column grows to show its texts: what the grid shows at once, inside its frame and
-// beside its vertical scroll bar. A long text (a remark of 4,000 bytes) is cut with "…" in its
-// cell rather than pushing its header and the columns after it out of view; a column the page drew
-// wider keeps its width. No bound for a grid not yet given a size.
-int widestGrownTwips(const FlexGrid& grid)
+// What the grid shows at once, in twips: inside its frame and beside its vertical scroll bar. No
+// bound for a grid not yet given a size.
+long long insideTwips(const FlexGrid& grid)
 {
     if (!grid.testAttribute(Qt::WA_Resized))
         return std::numeric_limits<int>::max();
@@ -341,15 +339,41 @@ int widestGrownTwips(const FlexGrid& grid)
     return qMax(1, inside) * FlexGrid::TwipsPerPixel;
 }
 
+// Gives each shown column the width its header and texts `need` (never narrower than drawn, but
+// with `fit`), bounded so that a long text (a remark of 4,000 bytes) never pushes the grid past
+// its window: a column grows to a third of what the grid shows at once, and a text longer still
+// takes only the room the other columns leave, up to the grid's width; the text then ends in "…"
+// in its cell. A column the page drew wider keeps its width.
+void growColumns(FlexGrid& grid, const std::vector<int>& need, bool fit)
+{
+    const long long inside = insideTwips(grid);
+    const size_t cols = size_t(grid.Cols());
+    std::vector<long long> width(cols, 0);
+    for (size_t c = 0; c < cols; ++c) {
+        const int drawn = grid.ColWidth(int(c));
+        if (drawn == 0)
+            continue;
+        const long long first = std::min<long long>(need[c], std::max<long long>(fit ? 0 : drawn, inside / 3));
+        width[c] = fit ? first : std::max<long long>(drawn, first);
+    }
+    long long all = 0;
+    for (const long long w : width)
+        all += w;
+    for (size_t c = 0; c < cols; ++c) {
+        if (width[c] == 0 || need[c] <= width[c])
+            continue;
+        const long long grown = std::max(width[c], std::min<long long>(need[c], inside - (all - width[c])));
+        all += grown - width[c];
+        width[c] = grown;
+    }
+    for (size_t c = 0; c < cols; ++c)
+        if (width[c] != 0 && width[c] != grid.ColWidth(int(c)))
+            grid.setColWidth(int(c), int(width[c]));
+}
+
 void widenColumns(FlexGrid& grid, int sampleRows, const std::vector<bool>& only)
 {
-    const std::vector<int> need = neededTwips(grid, sampleRows, only);
-    const int widest = widestGrownTwips(grid);
-    for (int c = 0; c < grid.Cols(); ++c) {
-        const int grown = qMin(need[size_t(c)], qMax(widest, grid.ColWidth(c)));
-        if (grown > grid.ColWidth(c) && grid.ColWidth(c) != 0)
-            grid.setColWidth(c, grown);
-    }
+    growColumns(grid, neededTwips(grid, sampleRows, only), false);
 }
 } // namespace
 
@@ -363,9 +387,5 @@ void WidenColumnsToFit(FlexGrid& grid, int sampleRows)
 
 void FitColumnsToTexts(FlexGrid& grid, int sampleRows)
 {
-    const std::vector<int> need = neededTwips(grid, sampleRows);
-    const int widest = widestGrownTwips(grid);
-    for (int c = 0; c < grid.Cols(); ++c)
-        if (grid.ColWidth(c) != 0)
-            grid.setColWidth(c, qMin(need[size_t(c)], widest));
+    growColumns(grid, neededTwips(grid, sampleRows), true);
 }

@@ -460,6 +460,11 @@ private slots:
         }
         QVERIFY2(g.ColWidth(2) <= inside, qPrintable(QString::number(g.ColWidth(2))));
         QVERIFY(g.ColWidth(2) > 1000);
+        // The long column takes the room the others leave: the last column's edge stays in view.
+        int row = 0;
+        for (int c = 0; c < g.Cols(); ++c)
+            row += g.ColWidth(c);
+        QVERIFY2(row <= inside, qPrintable(QStringLiteral("%1 > %2").arg(row).arg(inside)));
         QVERIFY(g.ColWidth(1) > 0);
         // The drawn width a page gave wider than the grid stays.
         g.setColWidth(2, 20000);

@@ -734,33 +734,48 @@ private slots:
     // A label placed with its edge on a neighbour (the receivables' first total on the button
     // beside it) gives up the part it covers: its figure, minus sign first, never touches the
     // neighbour.
+    // A caption above the label reaching a pixel into its top is no neighbour on its edge: the
+    // label keeps its width.
     void labelOnANeighboursEdge_data()
     {
         QTest::addColumn<bool>("right");
-        QTest::newRow("aligned right, button on its left edge") << true;
-        QTest::newRow("aligned left, button on its right edge") << false;
+        QTest::addColumn<bool>("above");   // the neighbour a caption above, a pixel into the label
+        QTest::newRow("aligned right, button on its left edge") << true << false;
+        QTest::newRow("aligned left, button on its right edge") << false << false;
+        QTest::newRow("aligned right, caption a pixel into its top") << true << true;
     }
     void labelOnANeighboursEdge()
     {
         QFETCH(bool, right);
+        QFETCH(bool, above);
         QWidget page;
         page.resize(640, 200);
-        auto* button = new QPushButton(QStringLiteral("대손금액 조회"), &page);
+        QWidget* neighbour = above ? static_cast<QWidget*>(new QLabel(QStringLiteral("미경포함미수계"), &page))
+                                   : new QPushButton(QStringLiteral("대손금액 조회"), &page);
         QLabel* l = MakeLabel(&page, "LblJM", QString());
         l->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        if (right) {
-            button->setGeometry(240, 26, 87, 21);
+        if (above) {
+            neighbour->setGeometry(340, 20, 113, 15);
+            l->setGeometry(320, 34, 127, 16);
+        } else if (right) {
+            neighbour->setGeometry(240, 26, 87, 21);
             l->setGeometry(320, 34, 127, 16);
         } else {
             l->setGeometry(200, 34, 127, 16);
-            button->setGeometry(320, 26, 87, 21);
+            neighbour->setGeometry(320, 26, 87, 21);
         }
         page.show();
+        const QRect before = l->geometry();
         SetFittedText(l, QStringLiteral("-1,234,567,890,123"));
-        xovtest::ShootWidget(page, QStringLiteral("label-on-edge-%1.png").arg(right ? "right" : "left"));
+        xovtest::ShootWidget(page, QStringLiteral("label-on-edge-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        QCOMPARE(xovtest::LabelTextCut(l), QStringList());
+        if (above) {
+            QCOMPARE(l->geometry(), before);
+            return;
+        }
         QCOMPARE(xovtest::LabelFaults(l), QStringList());
-        QVERIFY(!l->geometry().intersects(button->geometry()));
-        QVERIFY(right ? l->x() > button->geometry().right() + 1 : l->geometry().right() < button->x() - 1);
+        QVERIFY(!l->geometry().intersects(neighbour->geometry()));
+        QVERIFY(right ? l->x() > neighbour->geometry().right() + 1 : l->geometry().right() < neighbour->x() - 1);
     }
 
     // A frame a button shows over its page comes inside the page, nearest its design place, in

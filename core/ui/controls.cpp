@@ -291,9 +291,10 @@ void growInto(QLabel* label, int wanted)
         label->setGeometry(r);
 }
 
-// A label placed partly on a neighbour (a button whose edge reaches into it) gives up the part it
-// covers, so that its text never touches the neighbour. A neighbour it lies wholly on (a frame
-// drawn behind it) or that lies wholly inside it stays as it is.
+// A label placed partly on a neighbour beside it (a button whose edge reaches into it) gives up
+// the part it covers, so that its text never touches the neighbour. A neighbour it lies wholly on
+// (a frame drawn behind it), one that lies wholly inside it and one above or below it that
+// reaches a pixel into it stay as they are.
 void clearOfNeighbours(QLabel* label)
 {
     const QWidget* parent = label->parentWidget();
@@ -305,7 +306,10 @@ void clearOfNeighbours(QLabel* label)
         if (!w || w == label || w->isWindow() || !w->isVisibleTo(parent))
             continue;
         const QRect g = w->geometry();
-        if (g.isEmpty() || !g.intersects(r) || g.contains(r) || r.contains(g))
+        // A neighbour beside the label, across its middle line; one that reaches a pixel into its
+        // top or bottom (a caption above it) is no neighbour on its edge.
+        if (g.isEmpty() || !g.intersects(r) || g.contains(r) || r.contains(g) || g.top() > r.center().y()
+            || g.bottom() < r.center().y())
             continue;
         if (g.left() <= r.left() && g.right() < r.right())
             r.setLeft(g.right() + 1 + kNeighbourGap);

@@ -8,6 +8,7 @@
 #include "sale2filterbar.h"
 #include "engine.h"
 #include "screenshot.h"
+#include "figurefit.h"
 #include "testmain.h"
 #include "textfit.h"
 
@@ -509,6 +510,10 @@ private slots:
         QCOMPARE(xovtest::LabelTextCut(l).join(QLatin1Char('\n')), QString());
         // The first total stood on the edge of the button beside it, its minus sign touching it.
         QVERIFY(!l->geometry().intersects(x.page->Cmd60->geometry()));
+        // Readable letters, the figure on one line where its row holds it.
+        QVERIFY2(l->font().pointSizeF() >= kFigureLeastReadablePoints, qPrintable(l->font().toString()));
+        QVERIFY(l->font().stretch() == QFont::AnyStretch || l->font().stretch() >= kFigureLinesLeastStretch);
+        QVERIFY2(!l->text().contains(QLatin1Char('\n')), qPrintable(l->text()));
     }
 };
 

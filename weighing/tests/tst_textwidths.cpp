@@ -141,6 +141,7 @@ private slots:
         db.exec(Db::Plant, "insert into tesmar_cd (대분류,소분류,설명,비고,비고1) values (3,1,?,'1',null)", {remark});
         db.exec(Db::Plant, "insert into tesmar_baecha (일자,차량번호,순번,일차원료명,비고) values ('20240305','4521',1,'소맥',?)", {remark});
         auto w = OpenWeighingRoom(QStringLiteral("구매"));
+        w->move(0, 0);
         w->resize(1280, 768);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -165,12 +166,14 @@ private slots:
         xovtest::Shoot(QStringLiteral("grid-long-text-%1.png").arg(page));
         QVERIFY2(g->columnWidth(longColumn) <= g->viewport()->width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(g->columnWidth(longColumn)).arg(g->viewport()->width())));
-        // Every header of the grid within reach: the long column's starts in view, and none after
-        // it lies a whole window away.
+        // Every column, the long one and those after it, ends inside the grid's view.
         for (int c = 0; c < g->Cols(); ++c)
             if (g->columnWidth(c) > 0)
-                QVERIFY2(g->columnViewportPosition(c) < 2 * g->viewport()->width(), qPrintable(QString::number(c)));
-        QVERIFY(g->columnViewportPosition(longColumn) < g->viewport()->width());
+                QVERIFY2(g->columnViewportPosition(c) + g->columnWidth(c) <= g->viewport()->width(),
+                         qPrintable(QStringLiteral("column %1 ends at %2 of %3")
+                                        .arg(c)
+                                        .arg(g->columnViewportPosition(c) + g->columnWidth(c))
+                                        .arg(g->viewport()->width())));
     }
 };
 
