@@ -340,29 +340,33 @@ long long insideTwips(const FlexGrid& grid)
 }
 
 // Gives each shown column the width its header and texts `need` (never narrower than drawn, but
-// with `fit`), bounded so that a long text (a remark of 4,000 bytes) never pushes the grid past
-// its window: a column grows to a third of what the grid shows at once, and a text longer still
-// takes only the room the other columns leave, up to the grid's width; the text then ends in "…"
-// in its cell. A column the page drew wider keeps its width.
+// with `fit`). A text longer than the grid shows at once (a remark of 4,000 bytes), which no width
+// shows whole, never pushes the grid past its window: its column takes the room the other
+// columns leave, a third of the grid's width at least, the whole of it at most; the text then
+// ends in "…" in its cell. Every other text and figure gets its width, as before. A column the
+// page drew wider keeps its width.
 void growColumns(FlexGrid& grid, const std::vector<int>& need, bool fit)
 {
     const long long inside = insideTwips(grid);
     const size_t cols = size_t(grid.Cols());
     std::vector<long long> width(cols, 0);
+    std::vector<bool> longer(cols, false);
     for (size_t c = 0; c < cols; ++c) {
         const int drawn = grid.ColWidth(int(c));
         if (drawn == 0)
             continue;
-        const long long first = std::min<long long>(need[c], std::max<long long>(fit ? 0 : drawn, inside / 3));
-        width[c] = fit ? first : std::max<long long>(drawn, first);
+        longer[c] = need[c] > inside;
+        const long long own = longer[c] ? 0 : need[c];
+        width[c] = fit ? std::max<long long>(own, 1) : std::max<long long>(drawn, own);
     }
     long long all = 0;
     for (const long long w : width)
         all += w;
     for (size_t c = 0; c < cols; ++c) {
-        if (width[c] == 0 || need[c] <= width[c])
+        if (!longer[c] || width[c] == 0)
             continue;
-        const long long grown = std::max(width[c], std::min<long long>(need[c], inside - (all - width[c])));
+        const long long room = std::max(inside - (all - width[c]), inside / 3);
+        const long long grown = std::max(fit ? 0 : width[c], std::min(inside, room));
         all += grown - width[c];
         width[c] = grown;
     }
