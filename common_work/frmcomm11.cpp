@@ -380,14 +380,29 @@ void FrmComm11::Opt3_Click(int index)
     S수정[MarkFuel]->setVisible(m_fuelTag != index);
 }
 
+namespace {
+// The distance between the two readings, exactly (123456.7 - 123400.5 is 56.2); false when either
+// is no number.
+bool odometerDistance(const QLineEdit* departureBox, const QLineEdit* arrivalBox, Decimal* d)
+{
+    Decimal departure;
+    return Decimal::fromText(departureBox->text(), &departure) == Decimal::Read::Number
+        && Decimal::fromText(arrivalBox->text(), d) == Decimal::Read::Number && d->subtract(departure);
+}
+} // namespace
+
+bool FrmComm11::OdometerRunsBackwards() const
+{
+    Decimal d;
+    return odometerDistance(Text03[OutingDeparture], Text03[OutingArrival], &d) && d.isNegative();
+}
+
 void FrmComm11::Text03_LostFocus(int index)
 {
     if (index != 3 && index != 4)
         return;
-    // The distance between the two readings, exactly (123456.7 - 123400.5 is 56.2).
-    Decimal departure, d;
-    if (Decimal::fromText(Text03[OutingDeparture]->text(), &departure) != Decimal::Read::Number
-        || Decimal::fromText(Text03[OutingArrival]->text(), &d) != Decimal::Read::Number || !d.subtract(departure))
+    Decimal d;
+    if (!odometerDistance(Text03[OutingDeparture], Text03[OutingArrival], &d))
         return;
     if (!d.isNegative())
         Text03[OutingDistance]->setText(d.text());

@@ -51,6 +51,9 @@ public:
     bool MarkShown(int index) const;
     // The fuel option chosen, -1 for none.
     int FuelKind() const;
+    // The arrival's odometer reading is below the departure's (both numbers): the distance between
+    // them is refused, on leaving either box and at the save alike.
+    bool OdometerRunsBackwards() const;
 
     // The visit row the visit grid opened the dialog from.
     QString dt;

@@ -10,6 +10,7 @@
 #include "numberformat.h"
 #include "ownwrite.h"
 #include "recordset.h"
+#include "textinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -196,13 +197,26 @@ void FrmComm11::saveOuting()
         Text03[OutingOtherNote]->setFocus();
         return;
     }
-    if (!askSave())
+    // The readings and the fuel kind before the question, so that no refusal follows a yes: a
+    // backwards odometer is told as on leaving its box, not by the distance it left unchanged.
+    if (OdometerRunsBackwards()) {
+        MsgBox(QStringLiteral("계기판 입력이 잘못되었습니다."), MsgButton::Ok);
+        Text03[OutingArrival]->setFocus();
         return;
+    }
     const int fuel = FuelKind() < 0 ? 0 : FuelKind();
     if (number[OutingDistance] <= 0 && fuel != FuelNone) {
         MsgBox(QStringLiteral("연료구분이 잘못되었습니다."));
         return;
     }
+    // The texts to their columns' widths, each named by the caption beside its box.
+    if (!TypedTextsFit(QStringLiteral("tesmar.외출부"),
+                       {{QStringLiteral("목적지"), QStringLiteral("목적지"), text[OutingDestination], Text03[OutingDestination]},
+                        {QStringLiteral("사유"), QStringLiteral("사유"), text[OutingReason], Text03[OutingReason]},
+                        {QStringLiteral("기타금액 내역"), QStringLiteral("기타내역"), text[OutingOtherNote], Text03[OutingOtherNote]}}))
+        return;
+    if (!askSave())
+        return;
     const QString state = EntryState();
     OutingEntry o;
     o.day = Dtp3->date().toString(QStringLiteral("yyyyMMdd"));

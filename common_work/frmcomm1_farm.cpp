@@ -241,18 +241,25 @@ void FrmComm1::Cmd산란_Click()
     e.notice = box[PageFarm::RecordNotice]->text();
     e.user = gUserId;
 
-    // A stored day is never written again: the save's box says it failed.
+    // A stored day is never written again (a day is entered once): the save fails, and its box
+    // says why.
     int rows = 0;
+    QString refusal;
+    const QString stored = QStringLiteral("저장오류 발생!!!\r\n%1 산란 기록은 이미 저장되어 있습니다. 저장된 날은 다시 저장하거나 고칠 수 없습니다.")
+                               .arg(Page2->DtpCar->date().toString(QStringLiteral("yyyy/MM/dd")));
     const bool saved = RunOwnWrite(QStringLiteral("Cmd산란_Click"), QStringLiteral("저장오류 발생!!!"),
-                                   [&e](Transaction& t, SqlBuilder& q, QString&) {
+                                   [&e, &stored](Transaction& t, SqlBuilder& q, QString& refused) {
                                        RecordSet rs;
-                                       if (t.query(FarmDayCountStatement(e.day), rs) != QueryOutcome::Rows
-                                           || rs.value(0).toLongLong() != 0)
+                                       if (t.query(FarmDayCountStatement(e.day), rs) != QueryOutcome::Rows)
                                            return false;
+                                       if (rs.value(0).toLongLong() != 0)
+                                           refused = stored;
                                        q = FarmDayInsert(e);
                                        return true;
                                    },
-                                   &rows);
+                                   &rows, &refusal);
+    if (!saved && !refusal.isEmpty())
+        MsgBox(refusal, MsgButton::Ok, MsgIcon::Exclamation);
     if (saved)
         MsgBox(QStringLiteral("저장하였습니다."));
 }

@@ -14,6 +14,7 @@
 #include "routines.h"
 #include "twips.h"
 #include "pagefit.h"
+#include "textinput.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -331,6 +332,12 @@ void HrMealsPage::Cmd32_Click()
         Txt사번->setFocus();
         return;
     }
+    // The texts to their columns' widths, each named by the caption beside its box.
+    if (!TypedTextsFit(QStringLiteral("tesmar.foodtk"),
+                       {{Label6->text(), QStringLiteral("부서명"), Txt부서->text().trimmed(), Txt부서},
+                        {Label5->text(), QStringLiteral("이름"), Txt이름->text().trimmed(), Txt이름},
+                        {Label8->text(), QStringLiteral("직위"), Txt직위->text().trimmed(), Txt직위}}))
+        return;
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
         return;
     MealCardEdit e;

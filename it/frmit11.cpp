@@ -13,6 +13,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "routines.h"
+#include "textinput.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -318,7 +319,29 @@ bool FrmIT11::readEntry(ComputerEntry* e)
     e->remark = Txt01_13->toPlainText();
     e->monitor = Combo01[Monitor]->currentText();
     e->company = CompanyCodeOfText(Combo01[Company]->currentText());
-    return true;
+    // The texts to their columns' widths, each named by the caption beside its box.
+    const auto line = [this](const char* caption, const char* column, int box) {
+        return TypedText{QString::fromUtf8(caption), QString::fromUtf8(column), Txt01[box]->text(), Txt01[box]};
+    };
+    const auto list = [this](const char* caption, const char* column, int box) {
+        return TypedText{QString::fromUtf8(caption), QString::fromUtf8(column), Combo01[box]->currentText(), Combo01[box]};
+    };
+    return TypedTextsFit(QStringLiteral("tesmar.com"),
+                         {list("제품종류", "제품종류", Kind),        list("상태", "상태", State),
+                          line("사용부서", "사용부서", Dept),        line("사용자", "사용자", User),
+                          line("위치", "현재위치", Place),           line("네트웍명", "네트워크명", Network),
+                          line("모델명", "모델명", Model),           line("고유번호", "고유번호", Serial),
+                          line("구입처", "구입처", Supplier),        line("구입요청", "구입요청자", Requester),
+                          line("폐기사유", "폐기사유", ScrapReason), list("CPU", "CPU", Cpu),
+                          list("OS", "OS", Os),                      line("OS SERIAL", "OS_NO", OsSerial),
+                          list("MEMORY", "MEMORY", Memory),          list("HDD", "HDD", Hdd),
+                          list("ODD", "Odd", Odd),                   line("IP", "IP", Ip),
+                          list("백신", "백신종류", Antivirus),       line("제조회사", "제조회사", Maker),
+                          list("OFFICE", "OFFICE", Office),          line("WORD", "WORD", Word),
+                          line("EXCEL", "EXCEL", Excel),             list("한글", "한글", Hangul),
+                          line("기타S/W1", "기타SW1", OtherSw),
+                          {QStringLiteral("비고"), QStringLiteral("비고"), Txt01_13->toPlainText(), Txt01_13},
+                          list("모니터", "모니터", Monitor)});
 }
 
 void FrmIT11::CmdSave_Click()

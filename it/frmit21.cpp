@@ -10,6 +10,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "routines.h"
+#include "textinput.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -223,7 +224,15 @@ bool FrmIT21::readEntry(SoftwareEntry* e)
     e->validTo = ymdOr(Dtp02, kNoEnd);
     e->form = Combo01[Form]->currentText();
     e->remark = Txt01_4->toPlainText();
-    return true;
+    // The texts to their columns' widths, each named by the caption beside its box.
+    const auto list = [this](const char* caption, const char* column, int box) {
+        return TypedText{QString::fromUtf8(caption), QString::fromUtf8(column), Combo01[box]->currentText(), Combo01[box]};
+    };
+    return TypedTextsFit(QStringLiteral("tesmar.sw"),
+                         {list("제품종류", "제품종류", Kind), list("제품명", "제품명", Product),
+                          {QStringLiteral("Product Key"), QStringLiteral("product_key"), e->productKey, Txt01[ProductKey]},
+                          list("상태", "상태", State), list("구입처", "구입처", Supplier), list("제조회사", "제조회사", Maker),
+                          list("보유형태", "보유형태", Form), {QStringLiteral("비고"), QStringLiteral("비고"), e->remark, Txt01_4}});
 }
 
 void FrmIT21::CmdSave_Click()

@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "recordset.h"
 #include "report.h"
+#include "textinput.h"
 #include "twips.h"
 #include "windowregistry.h"
 
@@ -252,6 +253,37 @@ QLineEdit* FrmPro2::Box(LabelArray array, int index) const
     return TxtS3[index];
 }
 
+QString FrmPro2::BoxCaption(LabelArray array, int index)
+{
+    const auto nth = [](const char* section, int line) {
+        return QString::fromUtf8(section) + QStringLiteral(" (%1번째 줄)").arg(line + 1);
+    };
+    switch (array) {
+    case LabelArray::TxtS1:
+        return nth(index % IngredientRow == IngredientName ? "5. 등록 성분량 성분명" : "5. 등록 성분량 성분량", index / IngredientRow);
+    case LabelArray::TxtS2: return nth("7. 동물용 의약품 첨가 내용", index / DrugRow);
+    case LabelArray::TxtS3: return nth("14. 주의사항", index);
+    case LabelArray::Txt01: break;
+    }
+    if (index >= LineSeller)
+        return nth("12. 판매원", index - LineSeller);
+    if (index >= LineMaker)
+        return nth("11. 제조원", index - LineMaker);
+    if (index >= LineMaterial && index < LineDrugMark)
+        return nth("6. 사용한 원료의 명칭", index - LineMaterial);
+    switch (index) {
+    case LineRegNo: return QStringLiteral("1. 성분등록번호");
+    case LineFeedName: return QStringLiteral("2. 사료의 명칭");
+    case LineUse: return nth("3. 사료의 용도", 0);
+    case LineUseMore: return nth("3. 사료의 용도", 1);
+    case LineForm: return QStringLiteral("4. 사료의 형태");
+    case LineDrugMark: return QStringLiteral("7. 동물용 의약품 첨가 내용");
+    case LineWithdrawal: return QStringLiteral("*휴약기간");
+    default: break;
+    }
+    return QStringLiteral("9. 제조년월일 아래 줄");
+}
+
 LabelTexts FrmPro2::ScreenTexts() const
 {
     LabelTexts t;
@@ -342,6 +374,14 @@ void FrmPro2::CmdSave_Click()
     if (!IsLabelCodeValid(code)) {
         MsgBox(QStringLiteral("저장할려는 제품의 이름이 이상합니다."));
         return;
+    }
+    // Every box's text to its column's width, named as the label shows the box, before any question.
+    for (LabelTable t : {LabelTable::Title, LabelTable::One, LabelTable::Two, LabelTable::Three}) {
+        QList<TypedText> texts;
+        for (const LabelBox& b : LabelBoxesOf(t))
+            texts << TypedText{BoxCaption(b.array, b.index), b.column, Box(b.array, b.index)->text(), Box(b.array, b.index)};
+        if (!TypedTextsFit(LabelTableName(t), texts))
+            return;
     }
     const QString shown = code.toUpper();
     if (code != m_loadedCode

@@ -78,6 +78,9 @@ protected:
 private:
     void buildLabelArea();
     QLabel* caption(const QString& text, int left, int top, int width = 0);
+    // A box named as the label shows it: its section's caption, and its line where the section
+    // has several ("14. 주의사항 (2번째 줄)").
+    static QString BoxCaption(LabelArray array, int index);
 
     QString m_loadedCode;
 };

@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "numberformat.h"
 #include "recordset.h"
+#include "textinput.h"
 #include "weighingwrites.h"
 
 #include <QGroupBox>
@@ -159,10 +160,14 @@ QString PageCodes::typedName() const
     return name;
 }
 
-bool PageCodes::prepare(const QString& question, int* group, QString* name, bool* known) const
+bool PageCodes::prepare(const QString& question, bool stores, int* group, QString* name, bool* known) const
 {
     *name = typedName();
     if (name->isEmpty())
+        return false;
+    // A name to store is held to its column's width before the question; the box has no caption
+    // of its own, the list's header names it.
+    if (stores && !TypedTextsFit(QStringLiteral("tesmar_cd"), {{Msfg3->TextMatrix(0, CodeListColumn::Name), QStringLiteral("설명"), *name, Txt30}}))
         return false;
     if (MsgBox(question, MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation) != MsgButton::Yes)
         return false;
@@ -180,7 +185,7 @@ void PageCodes::Cmd40_Click()
     int group = 0;
     QString name;
     bool known = false;
-    if (!prepare(QStringLiteral("저장하시겠습니까?"), &group, &name, &known))
+    if (!prepare(QStringLiteral("저장하시겠습니까?"), true, &group, &name, &known))
         return;
     if (known) {
         MsgBox(QStringLiteral("이미 등록되어 있습니다."));
@@ -199,7 +204,7 @@ void PageCodes::Cmd41_Click()
     int group = 0;
     QString name;
     bool known = false;
-    if (!prepare(QStringLiteral("삭제하시겠습니까?"), &group, &name, &known))
+    if (!prepare(QStringLiteral("삭제하시겠습니까?"), false, &group, &name, &known))
         return;
     if (!known) {
         MsgBox(gUserName + QStringLiteral("님. 입력한 내용은 처음봅니다. 잘 좀 입력하세요."));

@@ -48,7 +48,8 @@ private:
     // The name in Txt30 as stored: trimmed, in upper case; empty (after a box) when there is none.
     QString typedName() const;
     // The common start of an addition and a deletion: the name, the question answered Yes, and
-    // whether the chosen group holds the name. False when the action ends there (every box shown).
-    bool prepare(const QString& question, int* group, QString* name, bool* known) const;
+    // whether the chosen group holds the name; a name the action `stores` held to its column's
+    // width before the question. False when the action ends there (every box shown).
+    bool prepare(const QString& question, bool stores, int* group, QString* name, bool* known) const;
     int m_listedGroup = 0;
 };

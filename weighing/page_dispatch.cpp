@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "numberformat.h"
 #include "recordset.h"
+#include "textinput.h"
 #include "weighingrules.h"
 #include "weighingwrites.h"
 
@@ -310,6 +311,17 @@ void PageDispatch::Cmd40저장_Click()
         edits << row;
     }
 
+    // The texts to their columns' widths, named by the grid's headers, before anything is written.
+    for (const DispatchRow& e : edits) {
+        const QString header = QStringLiteral("%1 %2 ").arg(withSlashes(e.day), e.vehicle);
+        if (!TypedTextsFit(QStringLiteral("tesmar_baecha"),
+                           {{header + Msfg4->TextMatrix(0, DispatchColumn::FirstMaterial), QStringLiteral("일차원료명"), e.first, cbo40[0]},
+                            {header + Msfg4->TextMatrix(0, DispatchColumn::SecondMaterial), QStringLiteral("이차원료명"), e.second, cbo40[1]},
+                            {header + Msfg4->TextMatrix(0, DispatchColumn::ThirdMaterial), QStringLiteral("삼차원료명"), e.third, cbo40[2]},
+                            {header + Msfg4->TextMatrix(0, DispatchColumn::Remark), QStringLiteral("비고"), e.remark, Txt40}}))
+            return;
+    }
+
     // Days before the server's date only for purchasing and IT, checked before anything is written.
     if (!edits.isEmpty()) {
         RecordSet rs;
@@ -330,7 +342,7 @@ void PageDispatch::Cmd40저장_Click()
 
     // A loop over the edited rows, a read and a statement each, in one transaction; whichever
     // button of its failure's box is chosen, the save ends there.
-    const bool saved = RunOwnWriteBody(QStringLiteral("Cmd40저장_Click"), QString(), [&](OwnWrite& w) {
+    const OwnWriteOutcome saved = RunOwnWriteBody(QStringLiteral("Cmd40저장_Click"), QString(), [&](OwnWrite& w) {
         for (const DispatchRow& e : edits) {
             RecordSet rs;
             if (w.query(DispatchCountQuery(e.day, e.vehicle), rs) == QueryOutcome::Failed)
@@ -342,8 +354,8 @@ void PageDispatch::Cmd40저장_Click()
         }
         return true;
     }, PlantSave());
-    if (!saved)
+    // No row marked (the boxes change only a chosen row): nothing was written, and the page says so.
+    if (!SaySaved(saved, QStringLiteral("저장되었습니다.")))
         return;
-    MsgBox(QStringLiteral("저장되었습니다."));
     Query(StartDayText(), EndDayText());
 }

@@ -13,6 +13,7 @@
 #include "numberformat.h"
 #include "recordset.h"
 #include "routines.h"
+#include "textinput.h"
 #include "weighingwrites.h"
 
 #include <QComboBox>
@@ -425,6 +426,14 @@ void PageReceipts::Cmd0Ent_Click()
         Txt0[ReceiptReceivedAt]->setFocus();
         return;
     }
+    // The texts to their columns' widths, each named by the caption beside its box.
+    if (!TypedTextsFit(table, {{QStringLiteral("원 료 명"), QStringLiteral("원료명"), Combo3->currentText(), Combo3},
+                               {QStringLiteral("포장종류"), QStringLiteral("포장구분"), Combo2->currentText(), Combo2},
+                               {QStringLiteral("포장종류"), QStringLiteral("포장구분1"), Combo4->currentText(), Combo4},
+                               {QStringLiteral("모 선 / 거 래 처"), QStringLiteral("모선명"), Combo1->currentText(), Combo1},
+                               {QStringLiteral("빈번호"), QStringLiteral("빈번호"), Txt0[ReceiptBin]->text().trimmed(), Txt0[ReceiptBin]},
+                               {QStringLiteral("비고사항"), QStringLiteral("비고"), Txt0[ReceiptRemark]->text(), Txt0[ReceiptRemark]}}))
+        return;
     // The question only once every box has passed, so that no refusal follows a yes.
     if (MsgBox(QStringLiteral("저장하시겠습니까?"), MsgButton::Yes | MsgButton::No, MsgIcon::Exclamation)
         != MsgButton::Yes)

@@ -507,10 +507,16 @@ private slots:
         w->Page2->CmdToday->click();
         QCOMPARE(boxes(*w, 3, 12), (QStringList{"118", "2", "1,078", "101", "202", "303", "404", "55", "6", "7"}));
         QCOMPARE(boxes(*w, 15, 15).first(), QStringLiteral("107.80 %"));
+        // The stored day saved again: a day is entered once, and the box says so; every row
+        // stays as it was.
+        const QStringList stored = db.rows(Db::Erp, "select * from tesmar.산란일일입력 order by 일자, 농장번호, 계군번호");
         db.msgs.clear();
         db.msgs.answers.enqueue(MsgButton::Yes);
         w->Page2->Cmd산란->click();
-        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장오류 발생!!!"}));
+        QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?",
+                                               "저장오류 발생!!!\r\n2024/03/15 산란 기록은 이미 저장되어 있습니다. "
+                                               "저장된 날은 다시 저장하거나 고칠 수 없습니다."}));
+        QCOMPARE(db.rows(Db::Erp, "select * from tesmar.산란일일입력 order by 일자, 농장번호, 계군번호"), stored);
         QCOMPARE(records(db, "20240315"), 3);
         QVERIFY(!QApplication::overrideCursor());
     }

@@ -364,7 +364,7 @@ private slots:
         QTest::newRow("other costs without text") << "" << "47001" << open << "30" << int(FrmComm11::FuelPetrol) << "" << "5000" << ""
                                                   << QStringList{"기타금액이 입력될 경우 기타내역을 입력하셔야 합니다."} << -1;
         QTest::newRow("distance 0 with petrol") << "" << "47001" << open << "0" << int(FrmComm11::FuelPetrol) << "" << "" << ""
-                                                << QStringList{"저장하시겠습니까?", "연료구분이 잘못되었습니다."} << -1;
+                                                << QStringList{"연료구분이 잘못되었습니다."} << -1;
         QTest::newRow("distance 0 unused") << "" << "47001" << open << "0" << int(FrmComm11::FuelNone) << "" << "" << ""
                                            << QStringList{"저장하시겠습니까?", "저장하였습니다."} << 3;
         QTest::newRow("distance 12 unused") << "" << "47001" << open << "12" << int(FrmComm11::FuelNone) << "" << "5,000" << "세차"
@@ -458,15 +458,54 @@ private slots:
                                     [&] { d->CmdSave->click(); }, d->Text03[box], "저장하였습니다.", refusal));
     }
 
+    // A backwards odometer (arrival below departure) is told in the same words on leaving the box
+    // and at the save, before the question, whatever the distance box still holds; nothing is
+    // written.
+    void outingBackwardsOdometer_data()
+    {
+        QTest::addColumn<QString>("departure");
+        QTest::addColumn<QString>("arrival");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<int>("fuel");
+        QTest::newRow("1050 ~ 1000, no distance, petrol") << "1050" << "1000" << "" << int(FrmComm11::FuelPetrol);
+        QTest::newRow("1050 ~ 1000, distance 30 left, diesel") << "1050" << "1000" << "30" << int(FrmComm11::FuelDiesel);
+        QTest::newRow("1,000.5 ~ 1,000, unused") << "1,000.5" << "1,000" << "0" << int(FrmComm11::FuelNone);
+    }
+    void outingBackwardsOdometer()
+    {
+        QFETCH(QString, departure);
+        QFETCH(QString, arrival);
+        QFETCH(QString, distance);
+        QFETCH(int, fuel);
+        TestDatabase db;
+        addHr(db);
+        LogIn({});
+        auto d = openOuting();
+        fillOuting(*d, QStringLiteral("47001"), QDate(2024, 6, 5), distance);
+        d->Opt3[fuel]->setChecked(true);
+        d->Text03[FrmComm11::OutingDeparture]->setText(departure);
+        d->Text03[FrmComm11::OutingArrival]->setText(arrival);
+        const QStringList before = db.rows(Db::Erp, "select * from tesmar.외출부");
+        d->Text03_LostFocus(FrmComm11::OutingArrival);
+        QCOMPARE(db.msgs.texts(), QStringList{"계기판 입력이 잘못되었습니다."});
+        QCOMPARE(d->Text03[FrmComm11::OutingDistance]->text(), distance);
+        db.msgs.clear();
+        db.msgs.answers.enqueue(MsgButton::Yes);
+        d->CmdSave->click();
+        QCOMPARE(db.msgs.texts(), QStringList{"계기판 입력이 잘못되었습니다."});
+        QCOMPARE(db.rows(Db::Erp, "select * from tesmar.외출부"), before);
+    }
+
     // What the other costs were is held to its column's width, 4,000 bytes as the column names
-    // none (a Hangul syllable two): past it the outing is refused with the width box after the
-    // question and nothing is written; a text of the width is saved whole.
+    // none (a Hangul syllable two): past it the outing is refused with the width box before the
+    // question, naming the box by its caption, and nothing is written; a text of the width is saved
+    // whole.
     void outingOtherNoteAgainstItsColumn_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");   // empty: saved
         const auto past = [](int bytes) {
-            return QStringLiteral("기타내역의 길이가 %1바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.").arg(bytes);
+            return QStringLiteral("기타금액 내역의 길이가 %1바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.").arg(bytes);
         };
         QTest::newRow("4,000 bytes") << QString(4000, QLatin1Char('a')) << "";
         QTest::newRow("2,000 Hangul syllables") << QString(2000, QChar(0xAC00)) << "";
@@ -492,7 +531,7 @@ private slots:
             QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "저장하였습니다."}));
             QCOMPARE(db.rows(Db::Erp, "select 기타내역 from tesmar.외출부"), QStringList{typed});
         } else {
-            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", refusal}));
+            QCOMPARE(db.msgs.texts(), QStringList{refusal});
             QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.외출부").toInt(), 0);
             // The outing stays in the boxes for another try.
             QCOMPARE(d->Text03[FrmComm11::OutingOtherNote]->text(), typed);

@@ -140,3 +140,16 @@ OwnWriteOutcome RunOwnWrite(const QString& handler, const SqlBuilder& statement,
     return RunOwnWriteBody(
         handler, QString(), [&](OwnWrite& w) { return w.execute(statement); }, options);
 }
+
+QString NothingSavedText()
+{
+    return QStringLiteral("저장할 내용이 없습니다.");
+}
+
+bool SaySaved(const OwnWriteOutcome& outcome, const QString& savedText)
+{
+    if (!outcome)
+        return false;
+    MsgBox(outcome.rows > 0 ? savedText : NothingSavedText());
+    return outcome.rows > 0;
+}

@@ -100,3 +100,10 @@ OwnWriteOutcome RunOwnWrite(const QString& handler, const QString& failureText,
 // The write of one statement built beforehand (`options`: QueryFailureBoxOptions for the box a
 // statement on its own shows). The rows it changed are in the outcome.
 OwnWriteOutcome RunOwnWrite(const QString& handler, const SqlBuilder& statement, const OwnWriteOptions& options);
+
+// The words of a save that wrote nothing, said in place of its saved box: "저장할 내용이 없습니다."
+QString NothingSavedText();
+// The box after a save: `savedText` when the write changed a row, NothingSavedText() when it was
+// done without changing one; none when it was not done (its own box said why). True when it
+// changed a row.
+bool SaySaved(const OwnWriteOutcome& outcome, const QString& savedText);

@@ -297,11 +297,11 @@ sqlite3* schemaDatabase(const QStringList& names)
     return db;
 }
 
-// The catalog of the ERP's schema files, read once.
-OracleSqlite::Catalog schemaCatalog()
+// The catalog of the ERP's schema files (`names`: their schemas) or of the plant's ("plant").
+OracleSqlite::Catalog schemaCatalog(const QStringList& names)
 {
     OracleSqlite::Catalog catalog;
-    if (sqlite3* db = schemaDatabase(ConnectionProfile{}.schemas())) {
+    if (sqlite3* db = schemaDatabase(names)) {
         catalog = OracleSqlite::catalogOf(db);
         sqlite3_close(db);
     }
@@ -350,6 +350,8 @@ QStringList SchemaTables(const QString& name)
 
 OracleSqlite::ColumnInfo SchemaColumn(const QString& table, const QString& column)
 {
-    static const OracleSqlite::Catalog catalog = schemaCatalog();
-    return catalog.tables.value(table.toLower()).value(column.toLower());
+    static const OracleSqlite::Catalog erp = schemaCatalog(ConnectionProfile{}.schemas());
+    static const OracleSqlite::Catalog plant = schemaCatalog({QStringLiteral("plant")});
+    const QString t = table.toLower();
+    return (t.contains(QLatin1Char('.')) ? erp : plant).tables.value(t).value(column.toLower());
 }

@@ -60,6 +60,6 @@ bool AddColumnWidthChecks(sqlite3* db, const QString& schema, const QString& tab
 
 // A column as the schema files declare it, whatever engine the program is connected to: its kind
 // and, for CHAR(n) and VARCHAR2(n), its width n in the server's bytes. `table` is "schema.table"
-// of the ERP's schemas ("proddta.f0101"), names in any case. A column the files do not declare
-// is of kind Unknown.
+// of the ERP's schemas ("proddta.f0101") or the bare name of a plant table ("tesmar_cd"), names
+// in any case. A column the files do not declare is of kind Unknown.
 OracleSqlite::ColumnInfo SchemaColumn(const QString& table, const QString& column);

@@ -3,10 +3,12 @@
 #include "numberformat.h"
 
 #include <QSet>
+#include <QStyle>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 
 #include <vector>
 
@@ -327,12 +329,55 @@ std::vector<int> neededTwips(const FlexGrid& grid, int sampleRows, const std::ve
 } // namespace
 
 namespace {
+// What the grid shows at once, in twips: inside its frame and beside its vertical scroll bar. No
+// bound for a grid not yet given a size.
+long long insideTwips(const FlexGrid& grid)
+{
+    if (!grid.testAttribute(Qt::WA_Resized))
+        return std::numeric_limits<int>::max();
+    const int inside = grid.width() - 2 * grid.frameWidth() - grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    return qMax(1, inside) * FlexGrid::TwipsPerPixel;
+}
+
+// Gives each shown column the width its header and texts `need` (never narrower than drawn, but
+// with `fit`). A text longer than the grid shows at once (a remark of 4,000 bytes), which no width
+// shows whole, never pushes the grid past its window: its column takes the room the other
+// columns leave, a third of the grid's width at least, the whole of it at most; the text then
+// ends in "…" in its cell. Every other text and figure gets its width, as before. A column the
+// page drew wider keeps its width.
+void growColumns(FlexGrid& grid, const std::vector<int>& need, bool fit)
+{
+    const long long inside = insideTwips(grid);
+    const size_t cols = size_t(grid.Cols());
+    std::vector<long long> width(cols, 0);
+    std::vector<bool> longer(cols, false);
+    for (size_t c = 0; c < cols; ++c) {
+        const int drawn = grid.ColWidth(int(c));
+        if (drawn == 0)
+            continue;
+        longer[c] = need[c] > inside;
+        const long long own = longer[c] ? 0 : need[c];
+        width[c] = fit ? std::max<long long>(own, 1) : std::max<long long>(drawn, own);
+    }
+    long long all = 0;
+    for (const long long w : width)
+        all += w;
+    for (size_t c = 0; c < cols; ++c) {
+        if (!longer[c] || width[c] == 0)
+            continue;
+        const long long room = std::max(inside - (all - width[c]), inside / 3);
+        const long long grown = std::max(fit ? 0 : width[c], std::min(inside, room));
+        all += grown - width[c];
+        width[c] = grown;
+    }
+    for (size_t c = 0; c < cols; ++c)
+        if (width[c] != 0 && width[c] != grid.ColWidth(int(c)))
+            grid.setColWidth(int(c), int(width[c]));
+}
+
 void widenColumns(FlexGrid& grid, int sampleRows, const std::vector<bool>& only)
 {
-    const std::vector<int> need = neededTwips(grid, sampleRows, only);
-    for (int c = 0; c < grid.Cols(); ++c)
-        if (need[size_t(c)] > grid.ColWidth(c) && grid.ColWidth(c) != 0)
-            grid.setColWidth(c, need[size_t(c)]);
+    growColumns(grid, neededTwips(grid, sampleRows, only), false);
 }
 } // namespace
 
@@ -346,8 +391,5 @@ void WidenColumnsToFit(FlexGrid& grid, int sampleRows)
 
 void FitColumnsToTexts(FlexGrid& grid, int sampleRows)
 {
-    const std::vector<int> need = neededTwips(grid, sampleRows);
-    for (int c = 0; c < grid.Cols(); ++c)
-        if (grid.ColWidth(c) != 0)
-            grid.setColWidth(c, need[size_t(c)]);
+    growColumns(grid, neededTwips(grid, sampleRows), true);
 }

@@ -75,10 +75,13 @@ void SetGridHeadings(FlexGrid& grid, const QList<GridHeading>& headings, int hea
 // Widens every shown column whose header or texts would be cut off: the texts of the first
 // `sampleRows` rows, and below them those longer than every text measured before (counting a
 // Hangul character as two places), such as running numbers of five digits or a rare long name;
-// a total row's bold cells in bold letters.
+// a total row's bold cells in bold letters. A text longer than the grid shows at once never
+// pushes the grid past its window: its column takes the room the other columns leave (a third of
+// the grid at least), the text ending in "…"; a column the page drew wider keeps its width.
 void WidenColumnsToFit(FlexGrid& grid, int sampleRows = 300);
 // Gives every shown column the width its header and texts (of the first `sampleRows` rows) need,
-// narrower or wider than before: a grid whose columns repeat short texts shows them all at once.
+// narrower or wider than before, a long text bounded as WidenColumnsToFit bounds it: a grid whose
+// columns repeat short texts shows them all at once.
 void FitColumnsToTexts(FlexGrid& grid, int sampleRows = 300);
 
 // Fills `grid` from every (visible) record of `rs`: grid rows 1.. (or after the existing rows

@@ -420,6 +420,58 @@ private slots:
         QCOMPARE(g.ColWidth(1), 30000);
     }
 
+    // A text of 4,000 bytes (a remark, a name) widens its column no further than the grid shows
+    // at once: the header and the columns after it stay in view, the text ends in "…" in its
+    // cell. A column the page drew wider keeps its width; a grid not yet given a size has no bound.
+    void longTextGrowsNoWiderThanTheGrid_data()
+    {
+        QTest::addColumn<bool>("sized");
+        QTest::addColumn<bool>("fitToTexts");   // FitColumnsToTexts, else FillGrid's widening
+        QTest::newRow("filled") << true << false;
+        QTest::newRow("fitted to its texts") << true << true;
+        QTest::newRow("no size yet") << false << false;
+    }
+    void longTextGrowsNoWiderThanTheGrid()
+    {
+        QFETCH(bool, sized);
+        QFETCH(bool, fitToTexts);
+        RecordSet rs;
+        rs.reset({"차량번호", "비고"});
+        const QByteArray remark = QString(2000, QChar(0xAC00)).toUtf8();
+        rs.appendText("4521", 4);
+        rs.appendText(remark.constData(), int(remark.size()));
+        rs.finishRows();
+        FlexGrid g;
+        g.setCols(4);
+        g.setTextMatrix(0, 1, QStringLiteral("차량번호"));
+        g.setTextMatrix(0, 2, QStringLiteral("비고"));
+        g.setTextMatrix(0, 3, QStringLiteral("입력자"));
+        for (int c = 0; c < 4; ++c)
+            g.setColWidth(c, 1000);
+        if (sized)
+            g.resize(640, 300);
+        FillGrid(g, rs, {{.col = 1, .field = "차량번호"}, {.col = 2, .field = "비고"}});
+        if (fitToTexts)
+            FitColumnsToTexts(g);
+        const int inside = (640 - 2 * g.frameWidth()) * FlexGrid::TwipsPerPixel;
+        if (!sized) {
+            QVERIFY(g.ColWidth(2) > 100000);
+            return;
+        }
+        QVERIFY2(g.ColWidth(2) <= inside, qPrintable(QString::number(g.ColWidth(2))));
+        QVERIFY(g.ColWidth(2) > 1000);
+        // The long column takes the room the others leave: the last column's edge stays in view.
+        int row = 0;
+        for (int c = 0; c < g.Cols(); ++c)
+            row += g.ColWidth(c);
+        QVERIFY2(row <= inside, qPrintable(QStringLiteral("%1 > %2").arg(row).arg(inside)));
+        QVERIFY(g.ColWidth(1) > 0);
+        // The drawn width a page gave wider than the grid stays.
+        g.setColWidth(2, 20000);
+        FillGrid(g, rs, {{.col = 1, .field = "차량번호"}, {.col = 2, .field = "비고"}});
+        QCOMPARE(g.ColWidth(2), 20000);
+    }
+
     // A page that keeps its drawn widths (widenToFit off) keeps them for its texts and its
     // headers; a column it formats as a number, or totals, still widens to its figures and its
     // total row, drawn bold or not, so that none is cut.

@@ -604,8 +604,10 @@ private slots:
 
     // A label showing a figure of 26 characters between its caption and a neighbour: it grows into
     // the free room of its row only (never over the caption, the neighbour or out of its parent;
-    // a hidden button and a grid under the row take no room), then its letters narrow until the
-    // whole figure fits. A short figure afterwards gets the label's own font back where it stands.
+    // a hidden button takes no room), then its letters narrow to the readable end of the figure
+    // rule (8 points, 85 %); a figure wider still goes on two or three lines, broken after a
+    // thousands separator, the label growing taller into the free room above it and above the
+    // grid under the row. A short figure afterwards gets the label's own font back where it stands.
     void grownLabelCoversNothing_data()
     {
         QTest::addColumn<bool>("fitted");   // SetFittedText, else SetGrownText
@@ -650,7 +652,7 @@ private slots:
         hidden->setGeometry(labelLeft + 90, 8, 40, 24);
         hidden->hide();
         auto* below = new QTableView(&page);
-        below->setGeometry(0, 40, 640, 150);
+        below->setGeometry(0, 60, 640, 130);
         page.show();
         const QFont own = l->font();
         const QRect before = l->geometry();
@@ -661,18 +663,29 @@ private slots:
         else
             SetGrownText(l, figure);
         xovtest::ShootWidget(page, QStringLiteral("grownlabel-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
-        QCOMPARE(l->text(), figure);
+        QCOMPARE(QString(l->text()).remove(QLatin1Char('\n')), figure);
         QCOMPARE(xovtest::LabelFaults(l), QStringList());
         QVERIFY(!l->geometry().intersects(caption->geometry()));
         QVERIFY(!l->geometry().intersects(neighbour->geometry()));
+        QVERIFY(!l->geometry().intersects(below->geometry()));
         QVERIFY(page.rect().contains(l->geometry()));
-        QVERIFY2(l->fontMetrics().horizontalAdvance(figure) <= l->contentsRect().width(), qPrintable(l->font().toString()));
         QVERIFY(l->width() >= before.width());
-        // The own font where the room holds it; a narrower one only where it does not.
+        // Never below the readable end of the rule.
+        QVERIFY2(l->font().pointSizeF() >= kFigureLeastReadablePoints, qPrintable(l->font().toString()));
+        QVERIFY2(l->font().stretch() == QFont::AnyStretch || l->font().stretch() >= kFigureLinesLeastStretch, qPrintable(l->font().toString()));
+        QVERIFY(l->toolTip().isEmpty());
+        // The own font where the room holds it; a narrower one and two lines only where it does not.
         if (room && !fitted)
             QCOMPARE(l->font(), own);
-        if (!room)
+        if (room)
+            QCOMPARE(l->text(), figure);
+        if (!room) {
             QVERIFY(l->font() != own);
+            const QStringList lines = l->text().split(QLatin1Char('\n'));
+            QVERIFY2(lines.size() >= 2 && lines.size() <= 3, qPrintable(l->text()));
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+                QVERIFY(lines.at(i).endsWith(QLatin1Char(',')));
+        }
         if (right && room && captionRight < labelLeft - 100)
             QCOMPARE(l->geometry().right(), before.right());
         if (!right && room && neighbourLeft > labelLeft + 200)
@@ -684,6 +697,85 @@ private slots:
             SetGrownText(l, QStringLiteral("3"));
         QCOMPARE(l->font(), own);
         QCOMPARE(l->geometry(), grown);
+    }
+
+    // Where a figure fits neither its row nor two lines at the readable end of the rule (a
+    // neighbour right above and below it), it is still shown whole, in the letters the rule
+    // gives, and the whole figure is the label's tip; a figure that fits again drops the tip,
+    // but a tip of the page's own stays.
+    void figureWithNoRoomIsItsTip()
+    {
+        QWidget page;
+        page.resize(640, 200);
+        QLabel* l = MakeLabel(&page, "LblSum", QString());
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setGeometry(300, 40, 80, 20);
+        for (int y : {18, 62}) {
+            auto* box = new QLineEdit(&page);
+            box->setGeometry(250, y, 200, 20);
+        }
+        auto* left = new QPushButton(QStringLiteral("조회"), &page);
+        left->setGeometry(200, 40, 98, 20);
+        auto* right = new QPushButton(QStringLiteral("닫기"), &page);
+        right->setGeometry(382, 40, 60, 20);
+        page.show();
+        const QString figure = QStringLiteral("12,345,678,901,234,567,890");
+        SetFittedText(l, figure);
+        QCOMPARE(l->text(), figure);
+        QCOMPARE(l->toolTip(), figure);
+        QCOMPARE(xovtest::LabelFaults(l), QStringList());
+        SetFittedText(l, QStringLiteral("3"));
+        QVERIFY(l->toolTip().isEmpty());
+        l->setToolTip(QStringLiteral("합계"));
+        SetFittedText(l, QStringLiteral("4"));
+        QCOMPARE(l->toolTip(), QStringLiteral("합계"));
+    }
+
+    // A label placed with its edge on a neighbour (the receivables' first total on the button
+    // beside it) gives up the part it covers: its figure, minus sign first, never touches the
+    // neighbour.
+    // A caption above the label reaching a pixel into its top is no neighbour on its edge: the
+    // label keeps its width.
+    void labelOnANeighboursEdge_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("above");   // the neighbour a caption above, a pixel into the label
+        QTest::newRow("aligned right, button on its left edge") << true << false;
+        QTest::newRow("aligned left, button on its right edge") << false << false;
+        QTest::newRow("aligned right, caption a pixel into its top") << true << true;
+    }
+    void labelOnANeighboursEdge()
+    {
+        QFETCH(bool, right);
+        QFETCH(bool, above);
+        QWidget page;
+        page.resize(640, 200);
+        QWidget* neighbour = above ? static_cast<QWidget*>(new QLabel(QStringLiteral("미경포함미수계"), &page))
+                                   : new QPushButton(QStringLiteral("대손금액 조회"), &page);
+        QLabel* l = MakeLabel(&page, "LblJM", QString());
+        l->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        if (above) {
+            neighbour->setGeometry(340, 20, 113, 15);
+            l->setGeometry(320, 34, 127, 16);
+        } else if (right) {
+            neighbour->setGeometry(240, 26, 87, 21);
+            l->setGeometry(320, 34, 127, 16);
+        } else {
+            l->setGeometry(200, 34, 127, 16);
+            neighbour->setGeometry(320, 26, 87, 21);
+        }
+        page.show();
+        const QRect before = l->geometry();
+        SetFittedText(l, QStringLiteral("-1,234,567,890,123"));
+        xovtest::ShootWidget(page, QStringLiteral("label-on-edge-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        QCOMPARE(xovtest::LabelTextCut(l), QStringList());
+        if (above) {
+            QCOMPARE(l->geometry(), before);
+            return;
+        }
+        QCOMPARE(xovtest::LabelFaults(l), QStringList());
+        QVERIFY(!l->geometry().intersects(neighbour->geometry()));
+        QVERIFY(right ? l->x() > neighbour->geometry().right() + 1 : l->geometry().right() < neighbour->x() - 1);
     }
 
     // A frame a button shows over its page comes inside the page, nearest its design place, in

@@ -328,6 +328,54 @@ private slots:
         QCOMPARE(ColumnTooWideMessage(error), words);
     }
 
+    // The box after a save: the page's saved words when a row changed, "저장할 내용이 없습니다."
+    // when the write was done without changing one (a body with no statement, an update that
+    // found no row), none after a refusal or a failure (their own box said why).
+    void saySavedTellsWhatWasWritten_data()
+    {
+        QTest::addColumn<QString>("body");   // "insert", "nothing", "no row", "refuse"
+        QTest::addColumn<QString>("commit");  // "changed" or "always"
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("said");
+        QTest::addColumn<int>("scheduleRows");
+        const QString saved = "저장되었습니다.";
+        const QString nothing = "저장할 내용이 없습니다.";
+        for (const char* commit : {"changed", "always"}) {
+            QTest::addRow("an insert, %s", commit) << "insert" << commit << QStringList{saved} << true << 2;
+            QTest::addRow("no statement, %s", commit) << "nothing" << commit << QStringList{nothing} << false << 1;
+            QTest::addRow("an update of no row, %s", commit) << "no row" << commit << QStringList{nothing} << false << 1;
+            QTest::addRow("refused, %s", commit) << "refuse" << commit << QStringList{"이미 마감되었습니다."} << false << 1;
+        }
+    }
+    void saySavedTellsWhatWasWritten()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, commit);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, said);
+        QFETCH(int, scheduleRows);
+        TestDatabase db;
+        QVERIFY(ExecuteStatement(Db::Erp, "Setup", scheduleInsert(1)));
+        OwnWriteOptions options;
+        options.commit = commit == "always" ? OwnWriteCommit::Always : OwnWriteCommit::WhenChanged;
+        const OwnWriteOutcome outcome = RunOwnWriteBody(
+            "CmdSave_Click", "저장오류",
+            [&](OwnWrite& w) {
+                if (body == "insert")
+                    return w.execute(scheduleInsert(2));
+                if (body == "no row")
+                    return w.execute(SqlBuilder("update tesmar.schedule set 제목 = '없음' where 순번 = 99"));
+                if (body == "refuse")
+                    return w.refuse("이미 마감되었습니다.");
+                return true;
+            },
+            options);
+        QCOMPARE(SaySaved(outcome, "저장되었습니다."), said);
+        QCOMPARE(db.msgs.texts(), boxes);
+        QCOMPARE(db.rows(Db::Erp, "select 순번||' '||제목 from tesmar.schedule order by 순번").size(), scheduleRows);
+        QCOMPARE(db.scalar(Db::Erp, "select count(*) from tesmar.schedule where 제목 = '없음'").toInt(), 0);
+    }
+
     // A box shown inside an open write is named by the check every run makes.
     void boxInsideAWriteIsNamed()
     {

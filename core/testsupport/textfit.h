@@ -5,6 +5,8 @@
 #include "flexgrid.h"
 #include "windowfit.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -223,8 +225,13 @@ inline QStringList LabelTextCut(const QLabel* l)
 {
     QStringList out;
     const QString name = l->objectName();
+    // A figure on several lines: its widest line, and all its lines within the label's height.
+    const QStringList lines = l->text().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, l->fontMetrics().horizontalAdvance(line));
     const int need = l->sizeHint().width();
-    if (need > l->width() || l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+    if (need > l->width() || widest > l->contentsRect().width() || (lines.size() > 1 && l->sizeHint().height() > l->height()))
         out << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(name, l->text()).arg(need).arg(l->width());
     const QWidget* parent = l->parentWidget();
     if (parent && !parent->rect().contains(l->geometry()))

@@ -21,6 +21,8 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <utility>
 
 bool CheckDateRange(QDateEdit* from, QDateEdit* to)
@@ -217,32 +219,41 @@ QFont fittedTo(QLabel* label, const QFont& font, int room, FigureFitReach reach)
     return fitted;
 }
 
-// The part of the label's row it may grow into: from the nearest shown sibling on its left to
-// the nearest on its right, each less a small gap, within its parent. A sibling beside the label
-// counts where its height meets the label's; one the label already overlaps (a frame drawn
-// behind it) takes no room.
-std::pair<int, int> freeRow(const QLabel* label, const QWidget* parent)
+// The part of the label's row (Qt::Horizontal) or column (Qt::Vertical) it may grow into: from
+// the nearest shown sibling on one side to the nearest on the other, each less a small gap, within
+// its parent. A sibling beside the label counts where its extent across meets the label's; one
+// the label already overlaps (a frame drawn behind it) takes no room.
+std::pair<int, int> freeSpan(const QLabel* label, const QWidget* parent, Qt::Orientation along = Qt::Horizontal)
 {
+    const bool row = along == Qt::Horizontal;
     const QRect r = label->geometry();
-    int left = 0;
-    int right = parent->width();
+    // The label's and a sibling's extent along and across, first and last pixel.
+    const auto span = [row](const QRect& q) { return row ? std::pair(q.left(), q.right()) : std::pair(q.top(), q.bottom()); };
+    const auto across = [row](const QRect& q) { return row ? std::pair(q.top(), q.bottom()) : std::pair(q.left(), q.right()); };
+    const auto [first, last] = span(r);
+    const auto [acrossFirst, acrossLast] = across(r);
+    int low = 0;
+    int high = row ? parent->width() : parent->height();
+    const int end = high;
     for (const QObject* child : parent->children()) {
         const auto* w = qobject_cast<const QWidget*>(child);
         if (!w || w == label || w->isWindow() || !w->isVisibleTo(parent))
             continue;
         const QRect g = w->geometry();
-        if (g.isEmpty() || g.bottom() < r.top() || g.top() > r.bottom())
+        const auto [gFirst, gLast] = span(g);
+        const auto [gAcrossFirst, gAcrossLast] = across(g);
+        if (g.isEmpty() || gAcrossLast < acrossFirst || gAcrossFirst > acrossLast)
             continue;
-        if (g.right() < r.left())
-            left = std::max(left, g.right() + 1 + kNeighbourGap);
-        else if (g.left() > r.right())
-            right = std::min(right, g.left() - kNeighbourGap);
+        if (gLast < first)
+            low = std::max(low, gLast + 1 + kNeighbourGap);
+        else if (gFirst > last)
+            high = std::min(high, gFirst - kNeighbourGap);
     }
     // The label never gives up room it stands in.
-    return {std::min(left, std::max(0, r.left())), std::max(right, std::min(parent->width(), r.right() + 1))};
+    return {std::min(low, std::max(0, first)), std::max(high, std::min(end, last + 1))};
 }
 
-// Widens the label towards `wanted` pixels, into free room only (freeRow): a right-aligned label
+// Widens the label towards `wanted` pixels, into free room only (freeSpan): a right-aligned label
 // grows to the left first, any other to the right first, then each into the room on its other
 // side. A label standing partly outside its parent comes inside it. Never narrower, but where
 // it stood outside.
@@ -255,7 +266,7 @@ void growInto(QLabel* label, int wanted)
         label->setGeometry(r);
         return;
     }
-    const auto [left, right] = freeRow(label, parent);
+    const auto [left, right] = freeSpan(label, parent);
     int extra = wanted - r.width();
     const auto takeLeft = [&] {
         const int take = std::clamp(r.left() - left, 0, std::max(0, extra));
@@ -280,15 +291,169 @@ void growInto(QLabel* label, int wanted)
         label->setGeometry(r);
 }
 
+// A label placed partly on a neighbour beside it (a button whose edge reaches into it) gives up
+// the part it covers, so that its text never touches the neighbour. A neighbour it lies wholly on
+// (a frame drawn behind it), one that lies wholly inside it and one above or below it that
+// reaches a pixel into it stay as they are.
+void clearOfNeighbours(QLabel* label)
+{
+    const QWidget* parent = label->parentWidget();
+    if (!parent || label->isWindow())
+        return;
+    QRect r = label->geometry();
+    for (const QObject* child : parent->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (!w || w == label || w->isWindow() || !w->isVisibleTo(parent))
+            continue;
+        const QRect g = w->geometry();
+        // A neighbour beside the label, across its middle line; one that reaches a pixel into its
+        // top or bottom (a caption above it) is no neighbour on its edge.
+        if (g.isEmpty() || !g.intersects(r) || g.contains(r) || r.contains(g) || g.top() > r.center().y()
+            || g.bottom() < r.center().y())
+            continue;
+        if (g.left() <= r.left() && g.right() < r.right())
+            r.setLeft(g.right() + 1 + kNeighbourGap);
+        else if (g.right() >= r.right() && g.left() > r.left())
+            r.setRight(g.left() - 1 - kNeighbourGap);
+    }
+    if (r.width() > 0 && r != label->geometry())
+        label->setGeometry(r);
+}
+
+const char* const kFigureTip = "xovFigureTip";
+
+// The whole figure as the label's tip, or no tip where the label showed its figure readably (a tip
+// of the page's own stays).
+void tipWholeFigure(QLabel* label, bool tip)
+{
+    if (tip) {
+        label->setToolTip(label->text());
+        label->setProperty(kFigureTip, true);
+    } else if (label->property(kFigureTip).toBool()) {
+        label->setToolTip(QString());
+        label->setProperty(kFigureTip, false);
+    }
+}
+
+// `parts` in `n` lines, each part whole and in order, the longest line as short as it can be;
+// empty when there are fewer parts than lines.
+QString balancedLines(const QStringList& parts, int n)
+{
+    if (parts.size() < n)
+        return QString();
+    // Every way of breaking between parts, n - 1 breaks (a few parts and two breaks at most).
+    QList<int> best;
+    qsizetype bestLongest = std::numeric_limits<qsizetype>::max();
+    QList<int> breaks(n - 1);
+    const auto longest = [&](const QList<int>& at) {
+        qsizetype widest = 0;
+        int from = 0;
+        for (int k = 0; k <= at.size(); ++k) {
+            const int to = k < at.size() ? at[k] : int(parts.size());
+            qsizetype chars = 0;
+            for (int i = from; i < to; ++i)
+                chars += parts[i].size();
+            widest = std::max(widest, chars);
+            from = to;
+        }
+        return widest;
+    };
+    const std::function<void(int, int)> choose = [&](int k, int from) {
+        if (k == n - 1) {
+            if (const qsizetype l = longest(breaks); l < bestLongest) {
+                bestLongest = l;
+                best = breaks;
+            }
+            return;
+        }
+        for (int at = from; at <= int(parts.size()) - (n - 1 - k); ++at) {
+            breaks[k] = at;
+            choose(k + 1, at + 1);
+        }
+    };
+    choose(0, 1);
+    QStringList lines;
+    int from = 0;
+    for (int k = 0; k <= best.size(); ++k) {
+        const int to = k < best.size() ? best[k] : int(parts.size());
+        lines << parts.mid(from, to - from).join(QString());
+        from = to;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A figure too wide for its row in `font` (the readable end of the rule) goes on two or three
+// lines of like length, broken after a thousands separator or a blank, its letters narrowed no
+// further than kFigureLinesLeastStretch, where the label can grow into the free room above and
+// below it. False, with the label's text as it was, where it cannot.
+bool onSeveralLines(QLabel* label, const QFont& font)
+{
+    const QString text = label->text();
+    const QWidget* parent = label->parentWidget();
+    if (!parent || label->isWindow() || text.contains(QLatin1Char('\n')))
+        return false;
+    QStringList parts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text.at(i) == QLatin1Char(',') || text.at(i) == QLatin1Char(' ')) {
+            parts << text.mid(start, i + 1 - start);
+            start = i + 1;
+        }
+    parts << text.mid(start);
+    for (int n = 2; n <= 3; ++n) {
+        const QString broken = balancedLines(parts, n);
+        if (broken.isEmpty())
+            break;
+        label->setText(broken);
+        FigureLetters l = lettersOf(font);
+        while (needsIn(label, inLetters(font, l)) > label->width() && l.stretch > kFigureLinesLeastStretch)
+            --l.stretch;
+        const QFont lettered = inLetters(font, l);
+        if (needsIn(label, lettered) > label->width())
+            continue;
+        const int height = label->sizeHint().height();
+        QRect r = label->geometry();
+        if (height > r.height()) {
+            const auto [top, bottom] = freeSpan(label, parent, Qt::Vertical);
+            if (bottom - top < height)
+                continue;
+            // Half of the height above and half below, or what room either side leaves.
+            const int extra = height - r.height();
+            const int up = std::clamp(extra / 2, extra - (bottom - 1 - r.bottom()), r.top() - top);
+            r.setTop(r.top() - up);
+            r.setBottom(r.bottom() + extra - up);
+            label->setGeometry(r);
+        }
+        showIn(label, lettered);
+        return true;
+    }
+    label->setText(text);
+    return false;
+}
+
 // What both setters share once the label's own font is too wide for the text: the label grows
-// into free room, then the rule goes on from `font` (where the setter has already brought it) as
-// far as the text needs, so that the text is never cut and covers nothing.
+// into free room, then the rule goes on from `font` (where the setter has already brought it) to
+// its readable end. A figure still too wide goes on several lines where the label can grow
+// taller; else the rule goes on as far as the text needs, so that the text is never cut and
+// covers nothing, and the whole figure is the label's tip.
 void growThenFit(QLabel* label, const QFont& font)
 {
+    clearOfNeighbours(label);
     const int wanted = needsIn(label, font);
     if (wanted > label->width())
         growInto(label, wanted);
-    showIn(label, fittedTo(label, font, label->width(), FigureFitReach::Whole));
+    const QFont readable = fittedTo(label, font, label->width(), FigureFitReach::Readable);
+    if (needsIn(label, readable) <= label->width()) {
+        showIn(label, readable);
+        tipWholeFigure(label, false);
+        return;
+    }
+    if (onSeveralLines(label, readable)) {
+        tipWholeFigure(label, false);
+        return;
+    }
+    showIn(label, fittedTo(label, readable, label->width(), FigureFitReach::Whole));
+    tipWholeFigure(label, true);
 }
 } // namespace
 

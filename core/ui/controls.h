@@ -38,9 +38,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 // too wide grows the label into free room only: a right-aligned label to the left first, any
 // other to the right first, then into the room on its other side, up to a small gap before the
 // nearest shown sibling whose height meets its own (its caption, a neighbour box, a button) and
-// within its parent. A label never gets narrower than it stands. A text wider than that room is
-// shown in the letters the core's figure rule gives it (figurefit.h: smaller down to 8 points,
-// narrower down to 85 %, then down to 60 % and smaller still), as far as it needs to fit whole.
+// within its parent. A label never gets narrower than it stands, but for the part of it placed on
+// a neighbour's edge, which it gives up. A text wider than that room is shown in the letters the
+// core's figure rule gives it (figurefit.h: smaller down to 8 points, narrower down to 85 %); a
+// figure wider still goes on two or three lines, broken after a thousands separator, where the
+// label can grow taller into free room above and below it; else the rule goes on (down to 60 %
+// and smaller still) as far as the figure needs to fit whole, and the whole figure is the label's
+// tip.
 //
 // SetFittedText first takes the rule to its readable end (8 points, 85 % letters) within the label
 // as it stands, and grows the label only when the text is wider still. Every label that shows a

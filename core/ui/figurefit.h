@@ -6,8 +6,9 @@
 // Its letters first get smaller, down to 8 points (the smallest size read without effort; a
 // figure already smaller keeps its size), then narrower, down to 85 % of their width (still read
 // without effort). That is the readable end of the rule: a label grows into free room there
-// before it goes further. A figure wider still gets narrower letters, down to 60 %, and then
-// smaller ones again, with no floor, until it fits whole.
+// before it goes further, and then goes on two or three lines where it can grow taller (letters
+// down to 75 %). A figure wider still gets narrower letters, down to 60 %, and then smaller ones
+// again, with no floor, until it fits whole; a label then shows the whole figure as its tip.
 //
 // The rule asks only how wide the figure is in given letters, so a label measures it with its
 // frame and margins and a report on its paper.
@@ -29,6 +30,10 @@ enum class FigureFitReach {
 constexpr double kFigureLeastReadablePoints = 8.0;
 constexpr int kFigureLeastReadableStretch = 85;
 constexpr int kFigureNarrowestStretch = 60;
+// A label that shows a figure on two or three lines (controls.h) narrows its letters no further
+// than this at the readable end's size: still a letter read without effort, where the last steps
+// of the rule (60 %, then smaller) are not.
+constexpr int kFigureLinesLeastStretch = 75;
 
 // The largest letters, by the rule, starting from `own`, in which a figure whose width in letters
 // `l` is width(l) fits `room`; `own` itself when it fits there. With FigureFitReach::Readable the

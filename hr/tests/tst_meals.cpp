@@ -347,17 +347,23 @@ private slots:
     }
 
     // The card's texts are held to their columns' width, 4,000 bytes where the column names none
-    // (a Hangul syllable two): a text past it is refused with the width box after the question and
-    // the card stays as it was; a text of the width is saved whole.
+    // (a Hangul syllable two): a text past it is refused with the width box before the question,
+    // naming the box by its caption, and the card stays as it was; a text of the width is saved
+    // whole.
     void cardTextsAgainstTheirColumns_data()
     {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refusal");   // empty: saved
-        for (const char* c : {"이름", "부서명", "직위"}) {
+        const struct {
+            const char* column;
+            const char* caption;
+        } boxes[] = {{"이름", "이름"}, {"부서명", "부서"}, {"직위", "직위"}};
+        for (const auto& b : boxes) {
+            const char* c = b.column;
             const QString column = QString::fromUtf8(c);
             const auto past = [&](int bytes) {
-                return column + QStringLiteral("의 길이가 %1바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.").arg(bytes);
+                return QString::fromUtf8(b.caption) + QStringLiteral("의 길이가 %1바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.").arg(bytes);
             };
             QTest::addRow("%s: 4,000 bytes", c) << column << QString(4000, QLatin1Char('a')) << "";
             QTest::addRow("%s: 2,000 Hangul syllables", c) << column << QString(2000, QChar(0xAC00)) << "";
@@ -380,14 +386,16 @@ private slots:
         const QString stored = "select " + column + " from tesmar.foodtk";
         const QString card = "select 카드번호||' '||사번||' '||이름||' '||부서명||' '||직위||' '||nvl(수정자,'-') from tesmar.foodtk";
         const QStringList before = db.rows(Db::Erp, card);
+        const QStringList everyColumn = db.rows(Db::Erp, "select * from tesmar.foodtk");
         db.msgs.answers.enqueue(MsgButton::Yes);
         p.Cmd32->click();
         if (refusal.isEmpty()) {
             QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", "수정되었습니다."}));
             QCOMPARE(db.rows(Db::Erp, stored), QStringList{typed});
         } else {
-            QCOMPARE(db.msgs.texts(), (QStringList{"저장하시겠습니까?", refusal}));
+            QCOMPARE(db.msgs.texts(), QStringList{refusal});
             QCOMPARE(db.rows(Db::Erp, card), before);
+            QCOMPARE(db.rows(Db::Erp, "select * from tesmar.foodtk"), everyColumn);
         }
     }
 };

@@ -243,6 +243,62 @@ private slots:
         }
     }
 
+    // A text past its column's width is refused before the question, naming the box by its
+    // caption; nothing is written. A text of the width is saved whole.
+    void textsPastTheirWidth_data()
+    {
+        QTest::addColumn<QString>("box");        // "line N", "list N" or "remark"
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("message");    // empty: saved
+        const auto past = [](const char* caption, int bytes) {
+            return QString::fromUtf8(caption) + QStringLiteral("의 길이가 %1바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.").arg(bytes);
+        };
+        QTest::newRow("OS SERIAL 4,001") << QStringLiteral("line %1").arg(FrmIT11::OsSerial) << 4001 << "OS_NO" << past("OS SERIAL", 4001);
+        QTest::newRow("OS SERIAL 4,000") << QStringLiteral("line %1").arg(FrmIT11::OsSerial) << 4000 << "OS_NO" << "";
+        QTest::newRow("기타S/W1 4,001") << QStringLiteral("line %1").arg(FrmIT11::OtherSw) << 4001 << "기타SW1" << past("기타S/W1", 4001);
+        QTest::newRow("사용부서 10,000") << QStringLiteral("line %1").arg(FrmIT11::Dept) << 10000 << "사용부서" << past("사용부서", 10000);
+        QTest::newRow("위치 4,002") << QStringLiteral("line %1").arg(FrmIT11::Place) << 4002 << "현재위치" << past("위치", 4002);
+        QTest::newRow("백신 4,001") << QStringLiteral("list %1").arg(FrmIT11::Antivirus) << 4001 << "백신종류" << past("백신", 4001);
+        QTest::newRow("비고 4,001") << "remark" << 4001 << "비고" << past("비고", 4001);
+    }
+    void textsPastTheirWidth()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, bytes);
+        QFETCH(QString, column);
+        QFETCH(QString, message);
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        addFullComputer(db, 12);
+        const QStringList before = db.rows(Db::Erp, "select * from tesmar.com");
+        FrmIT11 d(12);
+        d.Form_Load();
+        // Hangul syllables of two bytes, and a letter where the width is odd.
+        const QString typed = QString(bytes / 2, QChar(0xAC00)) + QString(bytes % 2, QLatin1Char('A'));
+        QWidget* focus = nullptr;
+        if (box == QLatin1String("remark")) {
+            d.Txt01_13->setPlainText(typed);
+            focus = d.Txt01_13;
+        } else if (box.startsWith(QLatin1String("list"))) {
+            focus = d.Combo01[box.mid(5).toInt()];
+            d.Combo01[box.mid(5).toInt()]->setEditText(typed);
+        } else {
+            focus = d.Txt01[box.mid(5).toInt()];
+            d.Txt01[box.mid(5).toInt()]->setText(typed);
+        }
+        const QStringList boxes = save(db, d);
+        if (message.isEmpty()) {
+            QCOMPARE(boxes, kSaved);
+            QCOMPARE(db.rows(Db::Erp, QStringLiteral("select %1 from tesmar.com").arg(column)), QStringList{typed});
+        } else {
+            QCOMPARE(boxes, QStringList{message});
+            QCOMPARE(db.rows(Db::Erp, "select * from tesmar.com"), before);
+            if (QApplication::focusWidget())
+                QCOMPARE(QApplication::focusWidget(), focus);
+        }
+    }
+
     void companyBothWays_data()
     {
         QTest::addColumn<QString>("typed");

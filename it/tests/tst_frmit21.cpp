@@ -234,6 +234,44 @@ private slots:
         }
     }
 
+    // A text past its column's width is refused before the question, naming the box by its
+    // caption; nothing is written. A text of the width is saved whole.
+    void textsPastTheirWidth_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QString>("message");   // empty: saved
+        const auto past = [](int bytes) {
+            return QStringLiteral("Product Key의 길이가 %1바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.").arg(bytes);
+        };
+        QTest::newRow("changed, 4,001") << 12 << 4001 << past(4001);
+        QTest::newRow("new, 20,000") << 0 << 20000 << past(20000);
+        QTest::newRow("changed, 4,000") << 12 << 4000 << "";
+    }
+    void textsPastTheirWidth()
+    {
+        QFETCH(int, key);
+        QFETCH(int, bytes);
+        QFETCH(QString, message);
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        addLicence(db, 12, 3);
+        const QStringList before = db.rows(Db::Erp, "select * from tesmar.sw");
+        FrmIT21 d(key);
+        d.Form_Load();
+        d.Txt01[FrmIT21::Count]->setText(QStringLiteral("1"));
+        const QString typed = QString(bytes, QLatin1Char('K'));
+        d.Txt01[FrmIT21::ProductKey]->setText(typed);
+        const QStringList boxes = save(db, d);
+        if (message.isEmpty()) {
+            QCOMPARE(boxes, kSaved);
+            QCOMPARE(db.rows(Db::Erp, "select product_key from tesmar.sw where 제품코드 = 12"), QStringList{typed});
+        } else {
+            QCOMPARE(boxes, QStringList{message});
+            QCOMPARE(db.rows(Db::Erp, "select * from tesmar.sw"), before);
+        }
+    }
+
     void copyAsNewAndNo()
     {
         TestDatabase db;

@@ -113,6 +113,44 @@ private slots:
         QCOMPARE(AllRows(db), 0);
     }
 
+    // A text past its column's width is refused before any question, naming the box as the label
+    // shows it (its section, and its line where the section has several); nothing is written.
+    void textsPastTheirWidth_data()
+    {
+        QTest::addColumn<int>("array");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("TITLE_7B") << int(LabelArray::Txt01) << int(FrmPro2::LineFeedName) << "2. 사료의 명칭";
+        QTest::newRow("SUB_23H") << int(LabelArray::TxtS3) << 0 << "14. 주의사항 (1번째 줄)";
+        QTest::newRow("SUB_34H") << int(LabelArray::TxtS3) << 11 << "14. 주의사항 (12번째 줄)";
+        QTest::newRow("TITLE_17H") << int(LabelArray::Txt01) << int(FrmPro2::LineMaker) + 1 << "11. 제조원 (2번째 줄)";
+        QTest::newRow("TITLE_27C") << int(LabelArray::Txt01) << int(FrmPro2::LineMaterial) << "6. 사용한 원료의 명칭 (1번째 줄)";
+        QTest::newRow("TITLE_12H") << int(LabelArray::Txt01) << int(FrmPro2::LineWithdrawal) << "*휴약기간";
+        QTest::newRow("SUB_17D") << int(LabelArray::TxtS1) << 3 << "5. 등록 성분량 성분량 (2번째 줄)";
+        QTest::newRow("SUB_6H") << int(LabelArray::TxtS2) << 3 << "7. 동물용 의약품 첨가 내용 (2번째 줄)";
+    }
+    void textsPastTheirWidth()
+    {
+        QFETCH(int, array);
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        TestDatabase db;
+        StoreLabel(db, QStringLiteral("2101M1B"));
+        QStringList before;
+        for (LabelTable t : {LabelTable::Title, LabelTable::One, LabelTable::Two, LabelTable::Three})
+            before << db.rows(Db::Plant, QStringLiteral("select * from ") + LabelTableName(t));
+        auto w = OpenEditor();
+        Load(*w, QStringLiteral("2101M1B"));
+        w->Box(LabelArray(array), index)->setText(QString(2001, QChar(0xAC00)));
+        w->txtItem->setText(QStringLiteral("3101F1B"));   // a new product: two questions, neither asked
+        w->CmdSave_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{caption + QStringLiteral("의 길이가 4002바이트로, 최대 4000바이트(한글 2000자)를 넘습니다.")});
+        QStringList after;
+        for (LabelTable t : {LabelTable::Title, LabelTable::One, LabelTable::Two, LabelTable::Three})
+            after << db.rows(Db::Plant, QStringLiteral("select * from ") + LabelTableName(t));
+        QCOMPARE(after, before);
+    }
+
     // Product A loaded, the code of B typed (in lower case): both questions name B in upper case;
     // B gets four rows with the screen's texts and the fixed headings; A stays as it was.
     void saveAsNewProduct()

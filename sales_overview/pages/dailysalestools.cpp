@@ -268,10 +268,12 @@ void DailySalesPage::TxtOrder_Change(int index)
 {
     if (index != OrderQuantity)
         return;
-    // The amount of the quantity at the price, exactly.
+    // The amount of the quantity at the price, exactly (the price as its label shows it, on one
+    // line or on the lines a long figure takes).
     Decimal amount, price;
     if (Decimal::fromText(TxtOrder[OrderQuantity]->text(), &amount) == Decimal::Read::Number
-        && Decimal::fromText(LblDanga->text(), &price) == Decimal::Read::Number && amount.multiply(price))
+        && Decimal::fromText(QString(LblDanga->text()).remove(QLatin1Char('\n')), &price) == Decimal::Read::Number
+        && amount.multiply(price))
         SetFittedText(LblDAmt, FormatDecimal(amount, QStringLiteral("#,##0")));
     else
         LblDAmt->clear();

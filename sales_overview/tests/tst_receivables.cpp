@@ -8,6 +8,7 @@
 #include "sale2filterbar.h"
 #include "engine.h"
 #include "screenshot.h"
+#include "figurefit.h"
 #include "testmain.h"
 #include "textfit.h"
 
@@ -503,10 +504,16 @@ private slots:
         xovtest::ShootWidget(*x.w, QStringLiteral("receivables-long-figure-%1.png").arg(label));
         auto* l = x.page->findChild<QLabel*>(label);
         QVERIFY(l);
-        QCOMPARE(l->text(), figure);
+        QCOMPARE(QString(l->text()).remove(QLatin1Char('\n')), figure);
         // (The page's design puts the totals' row a pixel into their captions' and the note's: that
         // is no cut.)
         QCOMPARE(xovtest::LabelTextCut(l).join(QLatin1Char('\n')), QString());
+        // The first total stood on the edge of the button beside it, its minus sign touching it.
+        QVERIFY(!l->geometry().intersects(x.page->Cmd60->geometry()));
+        // Readable letters, the figure on one line where its row holds it.
+        QVERIFY2(l->font().pointSizeF() >= kFigureLeastReadablePoints, qPrintable(l->font().toString()));
+        QVERIFY(l->font().stretch() == QFont::AnyStretch || l->font().stretch() >= kFigureLinesLeastStretch);
+        QVERIFY2(!l->text().contains(QLatin1Char('\n')), qPrintable(l->text()));
     }
 };
 

@@ -379,8 +379,9 @@ private slots:
         else
             QCOMPARE(g->TextMatrix(1, 2), QStringLiteral("본사영업 "));
         QStringList got;
+        // (A figure too wide for its row at readable letters goes on two lines.)
         for (QLabel* l : {x.page->LblMi, x.page->LblBudo, x.page->LblJan, x.page->LblRDay})
-            got << l->text();
+            got << QString(l->text()).remove(QLatin1Char('\n'));
         QCOMPARE(got, labels);
         // A day before every balance: an empty grid and zero totals.
         x.w->Filters->DTPicker2->setDate(kDay.addDays(-60));

@@ -252,31 +252,45 @@ private slots:
         QVERIFY(db.msgs.boxes.isEmpty());
     }
 
+    // A save with no marked row writes nothing and says so, also when a text was typed into the
+    // remark box with no listed row chosen (as after a save, which lists the page again).
     void saveWithoutMarks_data()
     {
         QTest::addColumn<QString>("dept");
         QTest::addColumn<QDate>("day");
-        QTest::newRow("구매, today") << "구매" << QDate(2024, 3, 5);
-        QTest::newRow("영업, past day") << "영업" << QDate(2024, 3, 4);
+        QTest::addColumn<bool>("savedFirst");
+        QTest::newRow("구매, today") << "구매" << QDate(2024, 3, 5) << false;
+        QTest::newRow("영업, past day") << "영업" << QDate(2024, 3, 4) << false;
+        QTest::newRow("구매, today, after a save") << "구매" << QDate(2024, 3, 5) << true;
     }
     void saveWithoutMarks()
     {
         QFETCH(QString, dept);
         QFETCH(QDate, day);
+        QFETCH(bool, savedFirst);
         TestDatabase db;
         addThreeVehicles(db);
         auto w = openDispatch(day, QDate(), dept);
         w->CmdQry_Click();
+        PageDispatch* p = w->Page4;
+        if (savedFirst) {
+            p->Msfg4->setRow(1);
+            p->Txt40->setText(QStringLiteral("첫 저장"));
+            p->Cmd40저장_Click();
+            QCOMPARE(db.msgs.texts(), QStringList{kSaved});
+            db.msgs.boxes.clear();
+            QCOMPARE(column(p->Msfg4, 0).count(QStringLiteral("V")), 0);
+        }
         addPlan(db, "20240305", "3310", 3, "DDGS");
         addPlan(db, "20240304", "3310", 1, "DDGS");
+        p->Txt40->setText(QStringLiteral("행을 고르지 않은 비고"));
+        QCOMPARE(column(p->Msfg4, 0).count(QStringLiteral("V")), 0);
         const QStringList before = plan(db);
-        w->Page4->Cmd40저장_Click();
-        QCOMPARE(db.msgs.texts(), QStringList{kSaved});
+        const QStringList shown = gridRows(p->Msfg4);
+        p->Cmd40저장_Click();
+        QCOMPARE(db.msgs.texts(), QStringList{QStringLiteral("저장할 내용이 없습니다.")});
         QCOMPARE(plan(db), before);
-        // Listed again.
-        QVERIFY(column(w->Page4->Msfg4, 1).contains(day.toString(QStringLiteral("yyyy/MM/dd"))));
-        QCOMPARE(column(w->Page4->Msfg4, 2).count(QStringLiteral("3310")), 1);
-        QVERIFY(column(w->Page4->Msfg4, 1).last().isEmpty() == (day != QDate(2024, 3, 5)));
+        QCOMPARE(gridRows(p->Msfg4), shown);
     }
 
     void saveEditedRows()

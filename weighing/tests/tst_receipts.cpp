@@ -4,6 +4,7 @@
 #include "page_receipts.h"
 #include "recordset.h"
 #include "engine.h"
+#include "figurefit.h"
 #include "testmain.h"
 #include "screenshot.h"
 #include "textfit.h"
@@ -176,8 +177,9 @@ private slots:
         QCOMPARE(g->Rows(), passes + 1);
         QTEST(g->TextMatrix(1, ReceiptColumn::Net), "net");
         QTEST(g->TextMatrix(1, ReceiptColumn::Difference), "diff");
-        QTEST(w->Page0->Lbl실중량합->text(), "netTotal");
-        QTEST(w->Page0->Lbl송장합->text(), "invoiceTotal");
+        // A figure too wide for its row at readable letters goes on two lines.
+        QTEST(QString(w->Page0->Lbl실중량합->text()).remove(QLatin1Char('\n')), "netTotal");
+        QTEST(QString(w->Page0->Lbl송장합->text()).remove(QLatin1Char('\n')), "invoiceTotal");
     }
 
     // The two total labels (68 px, right-aligned, between captions) show a month of 100,000,000 kg
@@ -209,9 +211,14 @@ private slots:
         const QFont own = p->Lbl실중량합->font();
         w->CmdQry_Click();
         QCOMPARE(db.msgs.texts(), QStringList());
-        QCOMPARE(p->Lbl실중량합->text(), total);
-        QCOMPARE(p->Lbl송장합->text(), total);
+        QCOMPARE(QString(p->Lbl실중량합->text()).remove(QLatin1Char('\n')), total);
+        QCOMPARE(QString(p->Lbl송장합->text()).remove(QLatin1Char('\n')), total);
         QCOMPARE(xovtest::LabelFaults(p->Lbl실중량합) + xovtest::LabelFaults(p->Lbl송장합), QStringList());
+        // Letters no smaller than the readable end of the figure rule (8 points, 85 %).
+        for (QLabel* l : {p->Lbl실중량합, p->Lbl송장합}) {
+            QVERIFY2(l->font().pointSizeF() >= kFigureLeastReadablePoints, qPrintable(l->font().toString()));
+            QVERIFY(l->font().stretch() == QFont::AnyStretch || l->font().stretch() >= kFigureLinesLeastStretch);
+        }
         QVERIFY(!p->Lbl실중량합->geometry().intersects(p->Lbl송장합->geometry()));
         xovtest::ShootWidget(*w, QStringLiteral("receipts-totals-%1.png").arg(total.size()));
         // A small total again: the labels' own font.

@@ -78,6 +78,9 @@ private slots:
         QTest::newRow("address number") << "proddta.f0101" << "aban8" << ColumnKind::Number << 0;
         QTest::newRow("company text") << "tesmar.엑셀매출전표" << "비고" << ColumnKind::Text << 0;
         QTest::newRow("another schema") << "sy811.f95921" << "rlfrrole" << ColumnKind::Char << 10;
+        QTest::newRow("plant table") << "tesmar_baecha" << "비고" << ColumnKind::Text << 0;
+        QTest::newRow("plant table in upper case") << "SUNGBUN_TITLE" << "title_7b" << ColumnKind::Text << 0;
+        QTest::newRow("plant number") << "tesmar_ipgo" << "송장량" << ColumnKind::Number << 0;
         QTest::newRow("no such column") << "proddta.f0101" << "abnone" << ColumnKind::Unknown << 0;
         QTest::newRow("no such table") << "proddta.f0000" << "abmcu" << ColumnKind::Unknown << 0;
     }
