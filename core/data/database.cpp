@@ -368,8 +368,9 @@ QString oracleErrorText(const QString& text, qint64* number, const OracleSqlite:
         {QRegularExpression(QStringLiteral("^(.*?)misuse of window function \\S+$")), 30483,
          "ORA-30483: window functions are not allowed here"},
         {QRegularExpression(QStringLiteral("^(.*?)unrecognized token: .*$")), 911, "ORA-00911: invalid character"},
+        // (a view made over a table's name by create or replace: SQLite's drop of the view refuses)
         {QRegularExpression(QStringLiteral("^(.*?)(?:(?:table|view|index) \\S+ already exists|there is already an index "
-                                           "named \\S+)$")),
+                                           "named \\S+|use DROP TABLE to delete table \\S+)$")),
          955, "ORA-00955: name is already used by an existing object"},
     };
     for (const Fixed& f : fixed) {
@@ -1517,7 +1518,8 @@ bool DbConnection::fillMadeTable(const QString& filledBy, const QString& unmade,
     if (execute(filledBy, {}, rows, err))
         return true;
     DbError ignored;
-    execute(unmade, {}, nullptr, &ignored);
+    if (!unmade.isEmpty())
+        execute(unmade, {}, nullptr, &ignored);
     return false;
 }
 

@@ -105,7 +105,8 @@ struct Translation {
     bool definition = false;  // a table definition (create, drop, alter): the catalog changes
     // A create table ... as select: the table made, its rows are written by this statement (the
     // query's insert, run through the engine on the new catalog); where it fails, `unmade` takes
-    // the table away again, as the server makes none.
+    // the table away again, as the server makes none. A create or replace view: the view dropped,
+    // this statement makes it again.
     QString filledBy;
     QString unmade;
     // Placeholders compared with a text column or text expression: bound to a number, they make

@@ -1728,10 +1728,30 @@ Translation translateOnce(const QString& sql, const Catalog* catalog, const QStr
         // Table definitions (tests and fixtures) are SQLite's own syntax and run as written.
         static const QStringList definitions{QStringLiteral("create"), QStringLiteral("drop"), QStringLiteral("alter")};
         if (const QStringList words = leadingWords(sql, 4); definitions.contains(words.value(0))) {
-            // A view replaced is a drop and a create, which SQLite does not make one statement.
-            if (words.value(1) == QLatin1String("or") && words.value(2) == QLatin1String("replace"))
-                unsupported(QStringLiteral("create or replace ") + words.value(3)
-                            + (words.value(3) == QLatin1String("view") ? QStringLiteral(" (drop the view, then create it)") : QString()));
+            // A view replaced: its query read first (a query the server refuses leaves the view as
+            // it was), then the view dropped where it stands and made again (Translation::filledBy).
+            if (words.value(1) == QLatin1String("or") && words.value(2) == QLatin1String("replace")) {
+                if (words.value(3) != QLatin1String("view"))
+                    unsupported(QStringLiteral("create or replace ") + words.value(3));
+                qsizetype replaceEnd = 0;
+                leadingWords(sql, 3, &replaceEnd);
+                const QString created = QStringLiteral("create") + sql.mid(replaceEnd);
+                const Translation made = translateOnce(created, catalog, numberBinds);
+                if (!made.ok())
+                    return made;
+                const DefinitionTokens d(created);
+                const size_t view = d.createdKind();
+                size_t name = view + 1;
+                if (d.isWord(name, "if") && d.isWord(name + 1, "not") && d.isWord(name + 2, "exists"))
+                    name += 3;
+                const size_t nameEnd = d.isSymbol(name + 1, ".") ? name + 3 : name + 1;
+                if (!d.read || !d.isWord(view, "view") || nameEnd > d.tokens.size())
+                    return made;
+                r.sql = QStringLiteral("drop view if exists ") + d.text(name, nameEnd);
+                r.definition = true;
+                r.filledBy = created;
+                return r;
+            }
             checkColumnTypes(sql);
             r.definition = true;
             if (createdAs(sql, catalog, &r)) {

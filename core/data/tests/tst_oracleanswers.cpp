@@ -3647,10 +3647,25 @@ private slots:
             << QStringList{"create view tesmar.v_twice as select 코드 from tesmar.code"}
             << "create table tesmar.v_twice (n number)" << "ORA-00955: name is already used by an existing object"
             << QStringList{"drop view tesmar.v_twice"};
-        // Replacing a view takes a drop and a create, which the engine does not make one statement.
-        QTest::newRow("a view created or replaced")
-            << QStringList() << "create or replace view tesmar.v_twice as select 코드 from tesmar.code"
-            << "not supported by the embedded engine: create or replace view (drop the view, then create it)" << QStringList();
+        // A view replaced: made where none was, made again over one; a query the server refuses leaves
+        // the view as it was; a table's name is no view's.
+        QTest::newRow("a view created or replaced where none was")
+            << QStringList() << "create or replace view tesmar.v_twice as select 코드 from tesmar.code" << ""
+            << QStringList{"select 코드 from tesmar.v_twice", "drop view tesmar.v_twice"};
+        QTest::newRow("a view replaced")
+            << QStringList{"create view tesmar.v_twice as select 코드 from tesmar.code"}
+            << "create or replace view tesmar.v_twice as select 분류, 1/3 q from tesmar.code" << ""
+            << QStringList{"select 분류, q from tesmar.v_twice", "drop view tesmar.v_twice"};
+        QTest::newRow("a view replaced by a query the server refuses")
+            << QStringList{"create view tesmar.v_twice as select 코드 from tesmar.code"}
+            << "create or replace view tesmar.v_twice as select nosuch from tesmar.code" << "ORA-00904"
+            << QStringList{"select 코드 from tesmar.v_twice", "drop view tesmar.v_twice"};
+        QTest::newRow("a view replacing a table's name")
+            << QStringList() << "create or replace view tesmar.users as select 코드 from tesmar.code"
+            << "ORA-00955: name is already used by an existing object" << QStringList();
+        QTest::newRow("a table created or replaced")
+            << QStringList() << "create or replace table tesmar.t_twice (n number)"
+            << "not supported by the embedded engine: create or replace table" << QStringList();
     }
 
     void definitionsAnswerAsTheServer()
