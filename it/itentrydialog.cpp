@@ -104,7 +104,7 @@ void ItEntryDialog::saveEntry(const QString& table, const QString& keyColumn, co
     m_keyBox->setText(m_keyBox->text().trimmed());
     const bool isNew = m_keyBox->text().isEmpty();
     int key = 0;
-    const bool saved = RunOwnWrite(
+    const OwnWriteOutcome saved = RunOwnWrite(
         QStringLiteral("saveEntry"), saveError,
         [&](Transaction& t, SqlBuilder& q, QString&) {
             bool keyOk = true;
@@ -126,13 +126,14 @@ void ItEntryDialog::saveEntry(const QString& table, const QString& keyColumn, co
         nullptr, nullptr, {.commit = OwnWriteCommit::Always});
     if (!saved)
         return;
-    if (isNew) {
+    if (isNew && saved.rows > 0) {
         // The new entry is the one shown now: the next save changes it, and 신규 says so.
         m_keyBox->setText(QString::number(key));
         m_keptKey = m_keyBox->text();
         Chk01->setChecked(false);
     }
-    MsgBox(QStringLiteral("저장하였습니다."));
+    // An entry another user deleted meanwhile is changed by no row: nothing was saved.
+    SaySaved(saved, QStringLiteral("저장하였습니다."));
 }
 
 void ItEntryDialog::selectOnFocus(QLineEdit* box)

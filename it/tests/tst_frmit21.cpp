@@ -112,6 +112,20 @@ private slots:
         QCOMPARE(e.Dtp01->date(), QDate(1900, 1, 1));
     }
 
+    // An entry another user deleted after it was opened is changed by no row: the save says that
+    // nothing was saved, and writes nothing.
+    void entryDeletedMeanwhile()
+    {
+        TestDatabase db;
+        LogInAs(QStringLiteral("전산"));
+        addLicence(db, 12, 3);
+        FrmIT21 d(12);
+        d.Form_Load();
+        db.exec(Db::Erp, "delete from tesmar.sw where 제품코드 = 12");
+        QCOMPARE(save(db, d), (QStringList{"저장하시겠습니까?", "저장할 내용이 없습니다."}));
+        QCOMPARE(db.rows(Db::Erp, "select 제품코드 from tesmar.sw"), QStringList());
+    }
+
     void opensEmpty_data()
     {
         QTest::addColumn<int>("key");
