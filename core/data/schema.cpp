@@ -80,23 +80,29 @@ namespace {
 // engine reads as numbers would answer min, max, order by and comparisons by that order. Written
 // in SQLite's own SQL, they hold for any program on the files, one without the engine's
 // functions too (the sqlite3 shell, a plain connection).
+// A name in double quotes as SQLite reads it, a double quote within it doubled.
+QString quotedName(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
 QStringList exactValueChecks(const QString& schema, const QString& table, const QList<std::pair<QString, QString>>& columns)
 {
     QStringList tests, refusals;
     for (const auto& [column, type] : columns) {
         if (HoldsBytes(type))
             continue;
-        const QString test = QStringLiteral("(new.\"%1\" >= x'1d' and new.\"%1\" < x'1e')").arg(column);
+        const QString test = QStringLiteral("(new.%1 >= x'1d' and new.%1 < x'1e')").arg(quotedName(column));
         const QString refusal = ExactValueRefusal(ServerColumnName(schema, table, column)).replace(QLatin1Char('\''), QStringLiteral("''"));
         tests << test;
         refusals << QStringLiteral("select raise(abort, '%1') where %2;").arg(refusal, test);
     }
     if (tests.isEmpty())
         return {};
-    const QString body = QStringLiteral(" on \"%1\" for each row when %2 begin %3 end")
-                             .arg(table, tests.join(QStringLiteral(" or ")), refusals.join(QLatin1Char(' ')));
-    return {QStringLiteral("create trigger \"%1\".\"%2_exact_insert\" before insert").arg(schema, table) + body,
-            QStringLiteral("create trigger \"%1\".\"%2_exact_update\" before update").arg(schema, table) + body};
+    const QString body = QStringLiteral(" on %1 for each row when %2 begin %3 end")
+                             .arg(quotedName(table), tests.join(QStringLiteral(" or ")), refusals.join(QLatin1Char(' ')));
+    return {QStringLiteral("create trigger %1.%2 before insert").arg(quotedName(schema), quotedName(table + QStringLiteral("_exact_insert"))) + body,
+            QStringLiteral("create trigger %1.%2 before update").arg(quotedName(schema), quotedName(table + QStringLiteral("_exact_update"))) + body};
 }
 } // namespace
 
@@ -131,7 +137,8 @@ bool AddSchemaValueChecks(sqlite3* db, const QString& schema, QString* error)
 bool DropExactValueChecks(const SchemaAccess& access, const QString& schema, const QString& table)
 {
     for (const char* which : {"insert", "update"})
-        if (!access.run(QStringLiteral("drop trigger if exists \"%1\".\"%2_exact_%3\"").arg(schema, table, QLatin1String(which))))
+        if (!access.run(QStringLiteral("drop trigger if exists %1.%2")
+                            .arg(quotedName(schema), quotedName(table + QStringLiteral("_exact_") + QLatin1String(which)))))
             return false;
     return true;
 }
@@ -145,7 +152,7 @@ bool AddMissingExactValueChecks(const SchemaAccess& access)
             access.rows(QStringLiteral("select name from \"%1\".sqlite_master where type = 'table' and name not like 'sqlite\\_%' "
                                        "escape '\\' except select substr(name, 1, length(name) - 13) from \"%1\".sqlite_master "
                                        "where type = 'trigger' and name like '%\\_exact\\_insert' escape '\\'")
-                            .arg(s));
+                            .arg(QString(s).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
         for (const QStringList& table : lacking) {
             const QString t = table.value(0);
             QList<std::pair<QString, QString>> columns;

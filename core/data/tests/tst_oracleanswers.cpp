@@ -1394,8 +1394,8 @@ private slots:
         writeThenCheck(write, binds, outcome, check, stored);
     }
 
-    // One object SQLite cannot resolve costs only itself: beside a view over dual (a view the
-    // engine does not read yet) and a view over a table since dropped (the server's ORA-04063),
+    // One object SQLite cannot resolve costs only itself: beside a view over dual (which reads as
+    // on the server) and a view over a table since dropped (the server's ORA-04063),
     // every table keeps its declared types, a table made in mid-session too: writes are
     // converted and refused as without the broken views, and a statement that names one of them
     // is refused naming it.
